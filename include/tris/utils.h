@@ -1,0 +1,9 @@
+#ifndef TRIS_UTILS_H
+#define TRIS_UTILS_H
+
+// Writes tab[0, count) to standard output through printf, one "%d \n" line
+// per element in array order, reading no other position; a count of 0 or
+// less writes nothing, and otherwise tab must point to at least count elements.
+void affichertab(const int* tab, int count);
+
+#endif

@@ -1,0 +1,95 @@
+#include <tris/utils.h>
+
+#include "capture.h"
+#include "guarded_array.h"
+
+#include "case_name.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+struct ListingCase {
+    const char* name;
+    std::vector<int> tab;
+    int count;
+    std::string expected;
+};
+
+void PrintTo(const ListingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const ListingCase kListingCases[] = {
+    {"Demonstration", {3, 2, 5, 1, 4}, 5, "3 \n2 \n5 \n1 \n4 \n"},
+    {"Empty", {}, 0, ""},
+    {"ZeroCount", {1, 2}, 0, ""},
+    {"NegativeCount", {1, 2}, -1, ""},
+    {"MostNegativeCount", {1, 2}, INT_MIN, ""},
+    {"OneAndMinusSeven", {1, -7}, 2, "1 \n-7 \n"},
+    {"Zero", {0}, 1, "0 \n"},
+    {"Smallest", {INT_MIN}, 1, "-2147483648 \n"},
+    {"Largest", {INT_MAX}, 1, "2147483647 \n"},
+    {"Prefix", {10, -20, 30, 40}, 2, "10 \n-20 \n"},
+    {"Repeats", {-3, -3}, 2, "-3 \n-3 \n"},
+};
+
+class AffichertabCase : public testing::TestWithParam<ListingCase>
+{
+};
+
+TEST_P(AffichertabCase, WritesOneLinePerElement)
+{
+    const ListingCase& c = GetParam();
+    std::vector<int> tab = c.tab;
+    EXPECT_EQ(captureStdout([&] { affichertab(tab.data(), c.count); }),
+              c.expected);
+    EXPECT_EQ(tab, c.tab);
+}
+
+// The elements sit read-only against a guard page: a read outside
+// [0, count) or any write faults.
+bool listsWithinGuards(const ListingCase& c, Side side)
+{
+    const auto n = static_cast<long>(std::max(c.count, 0));
+    GuardedArray guarded({c.tab.begin(), c.tab.begin() + n}, side);
+    guarded.makeReadOnly();
+    return captureStdout([&] { affichertab(guarded.data(), c.count); }) ==
+           c.expected;
+}
+
+// Each guarded call runs in a child process: a stray access kills only the
+// child, and a sanitizer's own fault handler stays out of the parent.
+TEST_P(AffichertabCase, StaysWithinBounds)
+{
+    const ListingCase& c = GetParam();
+    for (const Side side : {Side::Left, Side::Right}) {
+        SCOPED_TRACE(side == Side::Left ? "guard on the left"
+                                        : "guard on the right");
+        EXPECT_EXIT(std::exit(listsWithinGuards(c, side) ? 0 : 1),
+                    testing::ExitedWithCode(0), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AffichertabCase,
+                         testing::ValuesIn(kListingCases), CaseName());
+
+TEST(Affichertab, AcceptsNullWhenEmpty)
+{
+    EXPECT_EQ(captureStdout([] {
+                  affichertab(nullptr, 0);
+                  affichertab(nullptr, -1);
+              }),
+              "");
+}
+
+} // namespace
