@@ -15,7 +15,7 @@ int main()
     affichertab(tab, 5);
 
     // Output that never arrived must not pass for success.
-    if (std::fflush(stdout) == EOF || std::ferror(stdout)) {
+    if (std::fflush(stdout) == EOF || std::ferror(stdout) != 0) {
         std::fprintf(stderr, "tri-insertion: write error: %s\n",
                      std::strerror(errno));
         return 1;
