@@ -1,0 +1,61 @@
+# Builds the consumer project in BINARY_DIR with the given TRIS_USE, runs its
+# program and checks the program's exact output. Used as
+#   cmake -DTRIS_USE=find_package|pkg-config|add_subdirectory|FetchContent
+#         -DBINARY_DIR=... -DTRIS_SOURCE_DIR=... -DPREFIX=... -DPKGCONFIG_DIR=...
+#         -DGENERATOR=... -DCXX=... -DCXXFLAGS=... -P RunConsumer.cmake
+set(expected "-7 \n-7 \n0 \n42 \n2147483647 \n")
+
+function(run)
+    execute_process(COMMAND ${ARGV} RESULT_VARIABLE status
+        OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${ARGV} failed (${status}):\n${out}")
+    endif()
+endfunction()
+
+file(REMOVE_RECURSE "${BINARY_DIR}")
+if(TRIS_USE STREQUAL "pkg-config")
+    # No CMake on the consumer's side: the compiler driver and pkg-config.
+    file(MAKE_DIRECTORY "${BINARY_DIR}")
+    set(ENV{PKG_CONFIG_PATH} "${PKGCONFIG_DIR}")
+    execute_process(COMMAND pkg-config --cflags --libs tris
+        RESULT_VARIABLE status OUTPUT_VARIABLE flags
+        OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "pkg-config does not know tris")
+    endif()
+    separate_arguments(flags UNIX_COMMAND "${CXXFLAGS} ${flags}")
+    run("${CXX}" "${CMAKE_CURRENT_LIST_DIR}/app.cpp" ${flags}
+        -o "${BINARY_DIR}/app")
+else()
+    run("${CMAKE_COMMAND}" -S "${CMAKE_CURRENT_LIST_DIR}" -B "${BINARY_DIR}"
+        -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
+        "-DTRIS_USE=${TRIS_USE}" "-DTRIS_SOURCE_DIR=${TRIS_SOURCE_DIR}"
+        "-DCMAKE_CXX_FLAGS=${CXXFLAGS}" "-DCMAKE_PREFIX_PATH=${PREFIX}"
+        -DCMAKE_EXPORT_COMPILE_COMMANDS=ON)
+    run("${CMAKE_COMMAND}" --build "${BINARY_DIR}")
+endif()
+
+execute_process(COMMAND "${BINARY_DIR}/app" RESULT_VARIABLE status
+    OUTPUT_VARIABLE out)
+if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
+    message(FATAL_ERROR "app exited ${status} and wrote:\n[${out}]\n"
+        "expected:\n[${expected}]")
+endif()
+
+if(TRIS_USE MATCHES "add_subdirectory|FetchContent")
+    # Built as a subproject, tris must keep its tests, install rules and
+    # warning flags to itself.
+    if(EXISTS "${BINARY_DIR}/tris/tests" OR EXISTS "${BINARY_DIR}/_deps/tris-build/tests")
+        message(FATAL_ERROR "tris built its tests as a subproject")
+    endif()
+    file(READ "${BINARY_DIR}/compile_commands.json" commands)
+    string(REGEX MATCH "[^\n]*app\\.cpp[^\n]*" appCommand "${commands}")
+    if(appCommand MATCHES "-Wconversion")
+        message(FATAL_ERROR "tris forced its warnings on the consumer")
+    endif()
+    run("${CMAKE_COMMAND}" --install "${BINARY_DIR}" --prefix "${BINARY_DIR}/root")
+    if(EXISTS "${BINARY_DIR}/root")
+        message(FATAL_ERROR "tris installed files as a subproject")
+    endif()
+endif()
