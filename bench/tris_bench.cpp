@@ -1,0 +1,192 @@
+// Times triInsertion against the sorts a caller could pick instead, over
+// several sizes and input shapes. Every sort is linked in several copies
+// that differ only in where their code sits (see placed.cpp); each copy is
+// its own benchmark, named "sort@offset/shape/size", and bench/table.py
+// keeps the best copy of each sort.
+#include "placements.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <map>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#define TRIS_DECLARE(sort, pad) void sort##_at##pad(int* tab, int count);
+TRIS_PLACEMENTS(TRIS_DECLARE)
+#if defined(__GLIBCXX__)
+TRIS_LIBSTDCXX_PLACEMENTS(TRIS_DECLARE)
+#endif
+
+namespace
+{
+
+using SortFunction = void (*)(int*, int);
+
+struct Placed {
+    const char* sort;
+    int pad;
+    SortFunction function;
+};
+
+#define TRIS_ENTRY(sort, pad) {#sort, pad, sort##_at##pad},
+const Placed kPlaced[] = {TRIS_PLACEMENTS(TRIS_ENTRY)
+#if defined(__GLIBCXX__)
+                              TRIS_LIBSTDCXX_PLACEMENTS(TRIS_ENTRY)
+#endif
+};
+
+enum class Shape {
+    Random,
+    Sorted,
+    Reversed,
+    FewDistinct,
+    OrganPipe,
+    NearlySorted
+};
+
+const std::pair<Shape, const char*> kShapes[] = {
+    {Shape::Random, "random"},       {Shape::Sorted, "sorted"},
+    {Shape::Reversed, "reversed"},   {Shape::FewDistinct, "few"},
+    {Shape::OrganPipe, "organpipe"}, {Shape::NearlySorted, "nearly"},
+};
+
+// Enough different inputs that a branch predictor cannot learn them.
+constexpr int kPoolArrays = 1024;
+
+std::vector<int> makeArray(Shape shape, int n, std::mt19937& rng)
+{
+    std::uniform_int_distribution<int> anyValue;
+    std::vector<int> tab(static_cast<std::size_t>(n));
+    for (int& value : tab)
+        value = shape == Shape::FewDistinct ? anyValue(rng) & 3 : anyValue(rng);
+    switch (shape) {
+    case Shape::Random:
+    case Shape::FewDistinct:
+        break;
+    case Shape::Sorted:
+        std::sort(tab.begin(), tab.end());
+        break;
+    case Shape::Reversed:
+        std::sort(tab.begin(), tab.end(), [](int a, int b) { return a > b; });
+        break;
+    case Shape::OrganPipe:
+        for (int i = 0; i < n; ++i)
+            tab[static_cast<std::size_t>(i)] = std::min(i, n - 1 - i);
+        break;
+    case Shape::NearlySorted: {
+        std::sort(tab.begin(), tab.end());
+        std::uniform_int_distribution<int> position(0, n - 1);
+        for (int swaps = std::max(1, n / 16); swaps > 0; --swaps)
+            std::swap(tab[static_cast<std::size_t>(position(rng))],
+                      tab[static_cast<std::size_t>(position(rng))]);
+        break;
+    }
+    }
+    return tab;
+}
+
+// kPoolArrays inputs of n elements, back to back, the same for every sort.
+const std::vector<int>& inputPool(Shape shape, int n)
+{
+    static std::map<std::pair<Shape, int>, std::vector<int>> pools;
+    std::vector<int>& pool = pools[{shape, n}];
+    if (pool.empty()) {
+        std::mt19937 rng(static_cast<unsigned>(n) * 7919U +
+                         static_cast<unsigned>(shape));
+        for (int i = 0; i < kPoolArrays; ++i) {
+            const std::vector<int> tab = makeArray(shape, n, rng);
+            pool.insert(pool.end(), tab.begin(), tab.end());
+        }
+    }
+    return pool;
+}
+
+// Each iteration copies the whole pool, untimed, then sorts every array in
+// it; the time of the sorts alone is the iteration's time.
+void sortPool(benchmark::State& state, SortFunction sort, Shape shape)
+{
+    const int n = static_cast<int>(state.range(0));
+    const std::vector<int>& pool = inputPool(shape, n);
+    std::vector<int> work(pool.size());
+    double sortSeconds = 0;
+    for (auto _ : state) {
+        std::copy(pool.begin(), pool.end(), work.begin());
+        benchmark::ClobberMemory();
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kPoolArrays; ++i)
+            sort(work.data() + static_cast<std::ptrdiff_t>(i) * n, n);
+        benchmark::ClobberMemory();
+        const std::chrono::duration<double> elapsed =
+            std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(elapsed.count());
+        sortSeconds += elapsed.count();
+    }
+    for (int i = 0; i < kPoolArrays; ++i) {
+        const auto first = work.begin() + static_cast<std::ptrdiff_t>(i) * n;
+        if (!std::is_sorted(first, first + n)) {
+            state.SkipWithError("not sorted");
+            return;
+        }
+    }
+    state.counters["ns_per_array"] =
+        sortSeconds * 1e9 /
+        (static_cast<double>(state.iterations()) * kPoolArrays);
+    state.SetComplexityN(n);
+}
+
+// Cost grows linearly with n on sorted input and with its square on
+// reversed input; the other shapes are fitted freely.
+benchmark::BigO expectedComplexity(Shape shape)
+{
+    switch (shape) {
+    case Shape::Sorted:
+        return benchmark::oN;
+    case Shape::Reversed:
+        return benchmark::oNSquared;
+    default:
+        return benchmark::oAuto;
+    }
+}
+
+void registerAll()
+{
+    for (const Placed& placed : kPlaced) {
+        for (const auto& [shape, shapeName] : kShapes) {
+            const std::string name = std::string(placed.sort) + "@" +
+                                     std::to_string(placed.pad) + "/" +
+                                     shapeName;
+            benchmark::RegisterBenchmark(name.c_str(), sortPool,
+                                         placed.function, shape)
+                ->RangeMultiplier(2)
+                ->Arg(2)
+                ->Arg(5)
+                ->Arg(8)
+                ->Arg(16)
+                ->Arg(32)
+                ->Arg(64)
+                ->Arg(128)
+                ->Arg(256)
+                ->UseManualTime()
+                ->Unit(benchmark::kMicrosecond)
+                ->Complexity(expectedComplexity(shape));
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    registerAll();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
