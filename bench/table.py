@@ -20,7 +20,7 @@ OURS = "triInsertion"
 PEERS = ["guardedInsertion", "libstdcxxInsertion"]
 OTHERS = ["stdSort", "stdStableSort"]
 SHAPES = ["random", "sorted", "reversed", "few", "organpipe", "nearly"]
-NAME = re.compile(r"^(\w+)@(\d+)/(\w+)/(\d+)(?:_manual_time)?$")
+NAME = re.compile(r"^(\w+)@(\d+)/(\w+)/(\d+)(?:/manual_time)?$")
 
 
 def load(path):
