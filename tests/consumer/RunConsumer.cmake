@@ -44,11 +44,14 @@ if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
 endif()
 
 if(TRIS_USE MATCHES "add_subdirectory|FetchContent")
-    # Built as a subproject, tris must keep its tests, install rules and
-    # warning flags to itself.
-    if(EXISTS "${BINARY_DIR}/tris/tests" OR EXISTS "${BINARY_DIR}/_deps/tris-build/tests")
-        message(FATAL_ERROR "tris built its tests as a subproject")
-    endif()
+    # Built as a subproject, tris must keep its tests, benchmarks, install
+    # rules and warning flags to itself.
+    foreach(dir tests bench)
+        if(EXISTS "${BINARY_DIR}/tris/${dir}"
+           OR EXISTS "${BINARY_DIR}/_deps/tris-build/${dir}")
+            message(FATAL_ERROR "tris built its ${dir} as a subproject")
+        endif()
+    endforeach()
     file(READ "${BINARY_DIR}/compile_commands.json" commands)
     string(REGEX MATCH "[^\n]*app\\.cpp[^\n]*" appCommand "${commands}")
     if(appCommand MATCHES "-Wconversion")
