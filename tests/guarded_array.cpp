@@ -1,5 +1,7 @@
 #include "guarded_array.h"
 
+#include <gtest/gtest.h>
+
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -58,4 +60,14 @@ void GuardedArray::makeReadOnly()
 {
     auto* usable = static_cast<char*>(mapping_) + pageBytes_;
     require(mprotect(usable, mappingBytes_ - 2 * pageBytes_, PROT_READ) == 0);
+}
+
+void expectTrueOnEitherSide(const std::function<bool(Side)>& check)
+{
+    for (const Side side : {Side::Left, Side::Right}) {
+        SCOPED_TRACE(side == Side::Left ? "guard on the left"
+                                        : "guard on the right");
+        EXPECT_EXIT(std::exit(check(side) ? 0 : 1), testing::ExitedWithCode(0),
+                    "");
+    }
 }

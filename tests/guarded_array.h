@@ -2,6 +2,7 @@
 #define TRIS_TESTS_GUARDED_ARRAY_H
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 // Which end of the array touches the inaccessible page.
@@ -32,5 +33,10 @@ class GuardedArray
     int* data_;
     std::size_t size_;
 };
+
+// Expects check to return true with the guard on each side in turn. Each
+// check runs in a child process: a stray access kills only the child, and a
+// sanitizer's own fault handler stays out of the test process.
+void expectTrueOnEitherSide(const std::function<bool(Side)>& check);
 
 #endif

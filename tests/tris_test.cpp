@@ -78,17 +78,11 @@ bool sortsWithinGuards(const SortCase& c, Side side)
     return guarded.values() == expected;
 }
 
-// Each guarded call runs in a child process: a stray access kills only the
-// child, and a sanitizer's own fault handler stays out of the parent.
 TEST_P(TriInsertionCase, StaysWithinBounds)
 {
     const SortCase& c = GetParam();
-    for (const Side side : {Side::Left, Side::Right}) {
-        SCOPED_TRACE(side == Side::Left ? "guard on the left"
-                                        : "guard on the right");
-        EXPECT_EXIT(std::exit(sortsWithinGuards(c, side) ? 0 : 1),
-                    testing::ExitedWithCode(0), "");
-    }
+    expectTrueOnEitherSide(
+        [&](Side side) { return sortsWithinGuards(c, side); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TriInsertionCase, testing::ValuesIn(kSortCases),

@@ -67,17 +67,11 @@ bool listsWithinGuards(const ListingCase& c, Side side)
            c.expected;
 }
 
-// Each guarded call runs in a child process: a stray access kills only the
-// child, and a sanitizer's own fault handler stays out of the parent.
 TEST_P(AffichertabCase, StaysWithinBounds)
 {
     const ListingCase& c = GetParam();
-    for (const Side side : {Side::Left, Side::Right}) {
-        SCOPED_TRACE(side == Side::Left ? "guard on the left"
-                                        : "guard on the right");
-        EXPECT_EXIT(std::exit(listsWithinGuards(c, side) ? 0 : 1),
-                    testing::ExitedWithCode(0), "");
-    }
+    expectTrueOnEitherSide(
+        [&](Side side) { return listsWithinGuards(c, side); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AffichertabCase,
