@@ -277,11 +277,11 @@ const ProgramCase kProgramCases[] = {
     {"ReaderGone", {}, Input::DevNull, Output::ReaderGone, "", "", 0, SIGPIPE},
 };
 
-class ProgramCaseTest : public testing::TestWithParam<ProgramCase>
+class ProgramStreams : public testing::TestWithParam<ProgramCase>
 {
 };
 
-TEST_P(ProgramCaseTest, WritesExactBytesAndStatus)
+TEST_P(ProgramStreams, WritesExactBytesAndStatus)
 {
     const ProgramCase& c = GetParam();
     const RunResult run = runProgram(c.args, c.input, c.output);
@@ -299,7 +299,7 @@ TEST_P(ProgramCaseTest, WritesExactBytesAndStatus)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Streams, ProgramCaseTest,
+INSTANTIATE_TEST_SUITE_P(Streams, ProgramStreams,
                          testing::ValuesIn(kProgramCases), CaseName());
 
 } // namespace
