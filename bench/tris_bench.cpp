@@ -55,6 +55,8 @@ const std::pair<Shape, const char*> kShapes[] = {
     {Shape::OrganPipe, "organpipe"}, {Shape::NearlySorted, "nearly"},
 };
 
+constexpr int kSizes[] = {2, 5, 8, 16, 32, 64, 128, 256};
+
 // Enough different inputs that a branch predictor cannot learn them.
 constexpr int kPoolArrays = 1024;
 
@@ -160,18 +162,11 @@ void registerAll()
             const std::string name = std::string(placed.sort) + "@" +
                                      std::to_string(placed.pad) + "/" +
                                      shapeName;
-            benchmark::RegisterBenchmark(name.c_str(), sortPool,
-                                         placed.function, shape)
-                ->RangeMultiplier(2)
-                ->Arg(2)
-                ->Arg(5)
-                ->Arg(8)
-                ->Arg(16)
-                ->Arg(32)
-                ->Arg(64)
-                ->Arg(128)
-                ->Arg(256)
-                ->UseManualTime()
+            auto* bench = benchmark::RegisterBenchmark(name.c_str(), sortPool,
+                                                       placed.function, shape);
+            for (const int n : kSizes)
+                bench->Arg(n);
+            bench->UseManualTime()
                 ->Unit(benchmark::kMicrosecond)
                 ->Complexity(expectedComplexity(shape));
         }
