@@ -1,9 +1,18 @@
 #include <tris/utils.h>
 
-#include <cstdio>
+// The C header, which C++ keeps, so that Frama-C, reading this file as C,
+// sees the same printf as the compiler.
+#include <stdio.h> // NOLINT(modernize-deprecated-headers)
 
+/*@ requires count >= 1 ==> \valid_read(tab + (0 .. count - 1));
+    assigns *stdout;
+*/
 void affichertab(const int* tab, int count)
 {
+    /*@ loop invariant 0 <= p && (count >= 0 ==> p <= count);
+        loop assigns p, *stdout;
+        loop variant count - p;
+    */
     for (int p = 0; p < count; ++p)
-        std::printf("%d \n", tab[p]);
+        printf("%d \n", tab[p]);
 }
