@@ -1,9 +1,25 @@
-# Install rules: the program, the static library and its headers, a CMake
-# package with the namespace tris::, a pkg-config file and the man page.
+# Install rules: the program, the library (static or shared) and its
+# headers, a CMake package with the namespace tris::, a pkg-config file and
+# the man page.
 include(CMakePackageConfigHelpers)
 
 set(TRIS_CMAKE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/tris")
 set(TRIS_PKGCONFIG_DIR "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+
+# A shared libtris is found from the program's own place, so that an
+# installed tree runs wherever its prefix is.
+get_target_property(TRIS_LIBRARY_TYPE tris TYPE)
+if(TRIS_LIBRARY_TYPE STREQUAL "SHARED_LIBRARY")
+    file(RELATIVE_PATH TRIS_BIN_TO_LIB
+        "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_LIBDIR}")
+    if(APPLE)
+        set(TRIS_ORIGIN "@loader_path")
+    else()
+        set(TRIS_ORIGIN "$ORIGIN")
+    endif()
+    set_target_properties(tri-insertion PROPERTIES
+        INSTALL_RPATH "${TRIS_ORIGIN}/${TRIS_BIN_TO_LIB}")
+endif()
 
 install(TARGETS tri-insertion RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(TARGETS tris EXPORT trisTargets

@@ -1,5 +1,8 @@
 # Installs the build tree BINARY_DIR into a fresh PREFIX and checks that
-# every file a user relies on is there.
+# every file a user relies on is there, that the library is the one the
+# build made (LIBRARY, and for a shared build SHARED_LIBRARY and SONAME,
+# read with READELF),
+# and that the installed program runs from PREFIX.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BINARY_DIR}"
     --prefix "${PREFIX}" RESULT_VARIABLE status)
@@ -11,7 +14,7 @@ foreach(file
         "bin/tri-insertion"
         "include/tris/tris.h"
         "include/tris/utils.h"
-        "${LIBDIR}/libtris.a"
+        "${LIBDIR}/${LIBRARY}"
         "${LIBDIR}/cmake/tris/trisConfig.cmake"
         "${LIBDIR}/cmake/tris/trisConfigVersion.cmake"
         "${LIBDIR}/cmake/tris/trisTargets.cmake"
@@ -21,3 +24,37 @@ foreach(file
         message(FATAL_ERROR "not installed: ${file}")
     endif()
 endforeach()
+
+if(DEFINED SHARED_LIBRARY)
+    set(library "${PREFIX}/${LIBDIR}/${SHARED_LIBRARY}")
+    execute_process(COMMAND "${READELF}" --dynamic "${library}"
+        OUTPUT_VARIABLE dynamic)
+    string(REGEX MATCH "Library soname: \\[([^]]*)\\]" _ "${dynamic}")
+    set(soname "${CMAKE_MATCH_1}")
+    if(NOT soname STREQUAL SONAME)
+        message(FATAL_ERROR "${library} has the SONAME [${soname}], "
+            "expected ${SONAME}")
+    endif()
+    foreach(link "${SONAME}" "${LIBRARY}")
+        file(REAL_PATH "${PREFIX}/${LIBDIR}/${link}" target)
+        if(NOT IS_SYMLINK "${PREFIX}/${LIBDIR}/${link}"
+           OR NOT target STREQUAL library)
+            message(FATAL_ERROR "${link} is not a link to ${SHARED_LIBRARY}")
+        endif()
+    endforeach()
+    # The program must find the library from its own place, not from the
+    # build tree.
+    file(READ_ELF "${PREFIX}/bin/tri-insertion" RUNPATH runpath RPATH rpath)
+    string(FIND "${runpath}${rpath}" "${BINARY_DIR}" inBuildTree)
+    if("${runpath}${rpath}" STREQUAL "" OR NOT inBuildTree EQUAL -1)
+        message(FATAL_ERROR "bin/tri-insertion has the RUNPATH [${runpath}] "
+            "and the RPATH [${rpath}]")
+    endif()
+endif()
+
+execute_process(COMMAND "${PREFIX}/bin/tri-insertion"
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0 OR NOT out STREQUAL "3 \n2 \n5 \n1 \n4 \n\n1 \n2 \n3 \n4 \n5 \n")
+    message(FATAL_ERROR "the installed tri-insertion exited ${status} and "
+        "wrote:\n[${out}]\n[${err}]")
+endif()

@@ -2,7 +2,9 @@
 # program and checks the program's exact output. Used as
 #   cmake -DTRIS_USE=find_package|pkg-config|add_subdirectory|FetchContent
 #         -DBINARY_DIR=... -DTRIS_SOURCE_DIR=... -DPREFIX=... -DPKGCONFIG_DIR=...
-#         -DGENERATOR=... -DCXX=... -DCXXFLAGS=... -P RunConsumer.cmake
+#         -DGENERATOR=... -DCXX=... -DCXXFLAGS=... -DSHARED=ON|OFF
+#         -P RunConsumer.cmake
+# SHARED builds tris as a shared library where the consumer builds it.
 set(expected "-7 \n-7 \n0 \n42 \n2147483647 \n")
 
 function(run)
@@ -27,11 +29,17 @@ if(TRIS_USE STREQUAL "pkg-config")
     separate_arguments(flags UNIX_COMMAND "${CXXFLAGS} ${flags}")
     run("${CXX}" "${CMAKE_CURRENT_LIST_DIR}/app.cpp" ${flags}
         -o "${BINARY_DIR}/app")
+    # A shared libtris outside the loader's own directories is found as
+    # any such library is: through LD_LIBRARY_PATH.
+    execute_process(COMMAND pkg-config --variable=libdir tris
+        OUTPUT_VARIABLE libdir OUTPUT_STRIP_TRAILING_WHITESPACE)
+    set(ENV{LD_LIBRARY_PATH} "${libdir}")
 else()
     run("${CMAKE_COMMAND}" -S "${CMAKE_CURRENT_LIST_DIR}" -B "${BINARY_DIR}"
         -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
         "-DTRIS_USE=${TRIS_USE}" "-DTRIS_SOURCE_DIR=${TRIS_SOURCE_DIR}"
         "-DCMAKE_CXX_FLAGS=${CXXFLAGS}" "-DCMAKE_PREFIX_PATH=${PREFIX}"
+        "-DBUILD_SHARED_LIBS=${SHARED}"
         -DCMAKE_EXPORT_COMPILE_COMMANDS=ON)
     run("${CMAKE_COMMAND}" --build "${BINARY_DIR}")
 endif()
