@@ -11,6 +11,7 @@ the two peer insertion sorts in the same cell.
     bench/table.py run.json
 """
 import json
+import math
 import re
 import statistics
 import sys
@@ -46,21 +47,27 @@ def main(path):
     best = load(path)
     sorts = [OURS] + [s for s in PEERS + OTHERS if any(k[0] == s for k in best)]
     sizes = sorted({k[2] for k in best})
-    print("| shape | n | " + " | ".join(sorts) + " | ours / fastest peer |")
+    print("| shape | n | " + " | ".join(f"`{s}`" for s in sorts)
+          + " | ours / fastest peer |")
     print("|---|---:|" + "---:|" * len(sorts) + "---:|")
     worst = None
+    small = []
     for shape in SHAPES:
         for n in sizes:
             times = [best.get((s, shape, n)) for s in sorts]
             peers = [best[(s, shape, n)] for s in PEERS if (s, shape, n) in best]
             ratio = best[(OURS, shape, n)] / min(peers)
-            if n <= 64 and (worst is None or ratio > worst[0]):
-                worst = (ratio, shape, n)
+            if n <= 64:
+                small.append(ratio)
+                if worst is None or ratio > worst[0]:
+                    worst = (ratio, shape, n)
             cells = " | ".join(f"{t:.1f}" for t in times)
             print(f"| {shape} | {n} | {cells} | {ratio:.2f} |")
     print()
     print(f"Worst cell with n <= 64: {worst[1]}, n = {worst[2]}, "
-          f"{worst[0]:.2f}x the fastest peer insertion sort.")
+          f"{worst[0]:.2f}x the fastest peer insertion sort; geometric mean "
+          f"of the ratios with n <= 64: "
+          f"{math.exp(sum(map(math.log, small)) / len(small)):.2f}.")
     print()
     print("Smallest n from which std::sort is faster than triInsertion "
           "at that size and every larger one:")
