@@ -58,7 +58,8 @@ void triInsertion(int* tab, int count)
         /*@ // tab[q + 1] is the hole, a copy of its right neighbour, so
             // tab[0 .. p] stays in order; every element right of the hole is
             // greater than held; and held stored into the hole would give
-            // back the values.
+            // back the values. Each store into tab[q + 1] puts there a value
+            // that lies between its neighbours, so none breaks the order.
             loop invariant -1 <= q <= p - 2;
             for sorts: loop invariant hole_in_order: sorted(tab, 0, p + 1);
             for sorts: loop invariant moved_greater:
