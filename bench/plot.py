@@ -15,8 +15,8 @@ import matplotlib.pyplot as plt  # noqa: E402 (after choosing the backend)
 
 from table import OTHERS, OURS, PEERS, SHAPES, load  # noqa: E402
 
+# Display names of the sorts whose function names say less.
 LABELS = {
-    "triInsertion": "triInsertion",
     "guardedInsertion": "guarded insertion",
     "libstdcxxInsertion": "libstdc++ insertion",
     "stdSort": "std::sort",

@@ -1,8 +1,8 @@
 # Installs the build tree BINARY_DIR into a fresh PREFIX and checks that
 # every file a user relies on is there, that the library is the one the
-# build made (LIBRARY, and for a shared build SHARED_LIBRARY and SONAME,
-# read with READELF),
-# and that the installed program runs from PREFIX.
+# build made (LIBRARY; for a shared build also SHARED_LIBRARY and its
+# SONAME, read with READELF), and that the installed program runs from
+# PREFIX.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BINARY_DIR}"
     --prefix "${PREFIX}" RESULT_VARIABLE status)
