@@ -3,8 +3,9 @@
 #   cmake -DTRIS_USE=find_package|pkg-config|add_subdirectory|FetchContent
 #         -DBINARY_DIR=... -DTRIS_SOURCE_DIR=... -DPREFIX=... -DPKGCONFIG_DIR=...
 #         -DGENERATOR=... -DCXX=... -DCXXFLAGS=... -DSHARED=ON|OFF
-#         -P RunConsumer.cmake
-# SHARED builds tris as a shared library where the consumer builds it.
+#         [-DINSTALL_TRIS=ON] -P RunConsumer.cmake
+# SHARED builds tris as a shared library where the consumer builds it, and
+# INSTALL_TRIS asks a subproject tris for its install rules.
 set(expected "-7 \n-7 \n0 \n42 \n2147483647 \n")
 
 function(run)
@@ -14,6 +15,10 @@ function(run)
         message(FATAL_ERROR "${ARGV} failed (${status}):\n${out}")
     endif()
 endfunction()
+
+if(INSTALL_TRIS)
+    set(install_tris -DTRIS_INSTALL=ON)
+endif()
 
 file(REMOVE_RECURSE "${BINARY_DIR}")
 if(TRIS_USE STREQUAL "pkg-config")
@@ -39,7 +44,7 @@ else()
         -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
         "-DTRIS_USE=${TRIS_USE}" "-DTRIS_SOURCE_DIR=${TRIS_SOURCE_DIR}"
         "-DCMAKE_CXX_FLAGS=${CXXFLAGS}" "-DCMAKE_PREFIX_PATH=${PREFIX}"
-        "-DBUILD_SHARED_LIBS=${SHARED}"
+        "-DBUILD_SHARED_LIBS=${SHARED}" ${install_tris}
         -DCMAKE_EXPORT_COMPILE_COMMANDS=ON)
     run("${CMAKE_COMMAND}" --build "${BINARY_DIR}")
 endif()
@@ -66,7 +71,13 @@ if(TRIS_USE MATCHES "add_subdirectory|FetchContent")
         message(FATAL_ERROR "tris forced its warnings on the consumer")
     endif()
     run("${CMAKE_COMMAND}" --install "${BINARY_DIR}" --prefix "${BINARY_DIR}/root")
-    if(EXISTS "${BINARY_DIR}/root")
+    if(INSTALL_TRIS)
+        file(GLOB_RECURSE package RELATIVE "${BINARY_DIR}/root"
+            "${BINARY_DIR}/root/*/trisConfig.cmake")
+        if(NOT EXISTS "${BINARY_DIR}/root/include/tris/tris.h" OR NOT package)
+            message(FATAL_ERROR "tris did not install itself as asked")
+        endif()
+    elseif(EXISTS "${BINARY_DIR}/root")
         message(FATAL_ERROR "tris installed files as a subproject")
     endif()
 endif()
