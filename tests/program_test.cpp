@@ -45,9 +45,9 @@ struct RunResult {
     std::string unreadInput;
 };
 
-// A call that the harness needs failed, so the case cannot run at all. It
-// fails with the call's name and reason, without taking the other cases with
-// it, and the descriptors it had opened are closed on the way out.
+// Ends the case when a call that the harness needs has failed. The case
+// fails with the call's name and reason, the other cases still run, and the
+// descriptors opened so far are closed as the exception unwinds.
 void require(bool ok, const std::string& call)
 {
     if (!ok)
@@ -168,11 +168,15 @@ Terminal openTerminal()
 
 // Gives the child fd as its descriptor target, or leaves target closed when
 // fd holds none. It runs between fork and exec, where only
-// async-signal-safe calls are allowed.
+// async-signal-safe calls are allowed. When the harness was started with
+// target closed, fd may already have its number; dup2 then does nothing,
+// and the descriptor would still be closed on exec.
 bool attach(const Fd& fd, int target)
 {
     if (fd.get() < 0)
         return close(target) == 0 || errno == EBADF;
+    if (fd.get() == target)
+        return fcntl(target, F_SETFD, 0) == 0;
     return dup2(fd.get(), target) == target;
 }
 
