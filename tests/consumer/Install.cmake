@@ -3,6 +3,27 @@
 # build made (LIBRARY; for a shared build also SHARED_LIBRARY and its
 # SONAME, read with READELF), and that the installed program runs from
 # PREFIX.
+
+# Sets <out> to the value of the entry labelled <label> ("Library soname",
+# "Library runpath", "Library rpath") in the dynamic section of the ELF file
+# <file>, or to nothing when it has none. readelf runs in the C locale, whose
+# labels are the ones matched here.
+function(read_dynamic_entry file label out)
+    execute_process(
+        COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C
+            "${READELF}" --dynamic "${file}"
+        RESULT_VARIABLE status OUTPUT_VARIABLE dynamic ERROR_VARIABLE err)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${READELF} --dynamic ${file} failed "
+            "(${status}):\n${err}")
+    endif()
+    set(value "")
+    if(dynamic MATCHES "${label}: \\[([^]]*)\\]")
+        set(value "${CMAKE_MATCH_1}")
+    endif()
+    set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BINARY_DIR}"
     --prefix "${PREFIX}" RESULT_VARIABLE status)
@@ -27,10 +48,7 @@ endforeach()
 
 if(DEFINED SHARED_LIBRARY)
     set(library "${PREFIX}/${LIBDIR}/${SHARED_LIBRARY}")
-    execute_process(COMMAND "${READELF}" --dynamic "${library}"
-        OUTPUT_VARIABLE dynamic)
-    string(REGEX MATCH "Library soname: \\[([^]]*)\\]" _ "${dynamic}")
-    set(soname "${CMAKE_MATCH_1}")
+    read_dynamic_entry("${library}" "Library soname" soname)
     if(NOT soname STREQUAL SONAME)
         message(FATAL_ERROR "${library} has the SONAME [${soname}], "
             "expected ${SONAME}")
@@ -44,11 +62,16 @@ if(DEFINED SHARED_LIBRARY)
     endforeach()
     # The program must find the library from its own place, not from the
     # build tree.
-    file(READ_ELF "${PREFIX}/bin/tri-insertion" RUNPATH runpath RPATH rpath)
+    set(program "${PREFIX}/bin/tri-insertion")
+    read_dynamic_entry("${program}" "Library runpath" runpath)
+    read_dynamic_entry("${program}" "Library rpath" rpath)
     string(FIND "${runpath}${rpath}" "${BINARY_DIR}" inBuildTree)
-    if("${runpath}${rpath}" STREQUAL "" OR NOT inBuildTree EQUAL -1)
-        message(FATAL_ERROR "bin/tri-insertion has the RUNPATH [${runpath}] "
-            "and the RPATH [${rpath}]")
+    if("${runpath}${rpath}" STREQUAL "")
+        message(FATAL_ERROR "bin/tri-insertion has neither RUNPATH nor "
+            "RPATH, so it finds ${SONAME} only where the system looks")
+    elseif(NOT inBuildTree EQUAL -1)
+        message(FATAL_ERROR "bin/tri-insertion looks for ${SONAME} in the "
+            "build tree: RUNPATH [${runpath}], RPATH [${rpath}]")
     endif()
 endif()
 
