@@ -2,7 +2,7 @@
 # every file a user relies on is there, that the library is the one the
 # build made (LIBRARY; for a shared build also SHARED_LIBRARY and its
 # SONAME, read with READELF), and that the installed program runs from
-# PREFIX.
+# wherever the tree is moved.
 
 # Sets <out> to the value of the entry labelled <label> ("Library soname",
 # "Library runpath", "Library rpath") in the dynamic section of the ELF file
@@ -40,7 +40,8 @@ foreach(file
         "${LIBDIR}/cmake/tris/trisConfigVersion.cmake"
         "${LIBDIR}/cmake/tris/trisTargets.cmake"
         "${LIBDIR}/pkgconfig/tris.pc"
-        "${MANDIR}/man1/tri-insertion.1")
+        "${MANDIR}/man1/tri-insertion.1"
+        "${DOCDIR}/LICENSE")
     if(NOT EXISTS "${PREFIX}/${file}")
         message(FATAL_ERROR "not installed: ${file}")
     endif()
@@ -75,9 +76,15 @@ if(DEFINED SHARED_LIBRARY)
     endif()
 endif()
 
-execute_process(COMMAND "${PREFIX}/bin/tri-insertion"
+# The installed tree must run wherever it is put: it is moved for the run,
+# so that neither a path into the build tree nor the prefix itself can help.
+set(moved "${PREFIX}.moved")
+file(REMOVE_RECURSE "${moved}")
+file(RENAME "${PREFIX}" "${moved}")
+execute_process(COMMAND "${moved}/bin/tri-insertion"
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(RENAME "${moved}" "${PREFIX}")
 if(NOT status EQUAL 0 OR NOT out STREQUAL "3 \n2 \n5 \n1 \n4 \n\n1 \n2 \n3 \n4 \n5 \n")
-    message(FATAL_ERROR "the installed tri-insertion exited ${status} and "
-        "wrote:\n[${out}]\n[${err}]")
+    message(FATAL_ERROR "the installed tri-insertion, moved, exited "
+        "${status} and wrote:\n[${out}]\n[${err}]")
 endif()
