@@ -4,10 +4,10 @@
 // sits: one that straddles a 64-byte fetch window runs up to 1.5 times
 // slower. Each sort is therefore compiled several times, with the same
 // flags and a different offset, and judged by its best copy. The build
-// renames the sort's function for each copy (-DtriInsertion=...), keeps
-// top-level order (-fno-toplevel-reorder) so that the padding comes first,
-// and does not align functions (-falign-functions=1), so that the offset
-// is the only difference between copies.
+// renames the sort's function for each copy (-DtriInsertion=...), and has
+// the compiler put the padding below first and leave the function where
+// the padding ends (see CMakeLists.txt), so that the offset is the only
+// difference between copies.
 #define TRIS_STRINGIFY2(x) #x
 #define TRIS_STRINGIFY(x) TRIS_STRINGIFY2(x)
 

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <map>
 #include <random>
 #include <string>
@@ -155,6 +157,32 @@ benchmark::BigO expectedComplexity(Shape shape)
     }
 }
 
+// The width of the fetch window that each copy is placed in (placed.cpp).
+constexpr std::uintptr_t kWindow = 64;
+
+// Whether every copy starts at its offset from a window's start. A
+// compiler that reorders file-scope code or aligns functions on its own
+// would leave some copies elsewhere, and their timings would compare
+// placements other than the ones their names claim.
+bool placementsHold()
+{
+    bool hold = true;
+    for (const Placed& placed : kPlaced) {
+        const std::uintptr_t offset =
+            reinterpret_cast<std::uintptr_t>(placed.function) % kWindow;
+        if (offset != static_cast<std::uintptr_t>(placed.pad)) {
+            std::fprintf(stderr,
+                         "tris-bench: %s@%d starts %ju bytes past a %ju-byte "
+                         "boundary\n",
+                         placed.sort, placed.pad,
+                         static_cast<std::uintmax_t>(offset),
+                         static_cast<std::uintmax_t>(kWindow));
+            hold = false;
+        }
+    }
+    return hold;
+}
+
 void registerAll()
 {
     for (const Placed& placed : kPlaced) {
@@ -177,6 +205,8 @@ void registerAll()
 
 int main(int argc, char** argv)
 {
+    if (!placementsHold())
+        return 1;
     registerAll();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
