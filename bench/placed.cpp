@@ -11,6 +11,11 @@
 #define TRIS_STRINGIFY2(x) #x
 #define TRIS_STRINGIFY(x) TRIS_STRINGIFY2(x)
 
+// The assembler warns about padding of no bytes, so offset 0 has none.
+#if PAD > 0
 __asm__(".text\n\t.p2align 6\n\t.skip " TRIS_STRINGIFY(PAD) ", 0x90\n");
+#else
+__asm__(".text\n\t.p2align 6\n");
+#endif
 
 #include SORT_SOURCE
