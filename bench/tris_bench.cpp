@@ -12,9 +12,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -143,10 +145,20 @@ void sortPool(benchmark::State& state, SortFunction sort, Shape shape)
     state.SetComplexityN(n);
 }
 
-// Cost grows linearly with n on sorted input and with its square on
-// reversed input; the other shapes are fitted freely.
-benchmark::BigO expectedComplexity(Shape shape)
+// The straight insertion sorts among the sorts under test.
+constexpr std::string_view kInsertionSorts[] = {
+    "triInsertion", "guardedInsertion", "libstdcxxInsertion"};
+
+// An insertion sort's cost grows linearly with n on sorted input, where it
+// moves nothing, and with its square on reversed input, where it moves
+// every element to the front. Every other sort is fitted freely, on every
+// shape: those two laws are straight insertion's, and nothing is known in
+// advance of how a library's sort or one added at configure time grows.
+benchmark::BigO expectedComplexity(std::string_view sort, Shape shape)
 {
+    if (std::find(std::begin(kInsertionSorts), std::end(kInsertionSorts),
+                  sort) == std::end(kInsertionSorts))
+        return benchmark::oAuto;
     switch (shape) {
     case Shape::Sorted:
         return benchmark::oN;
@@ -196,7 +208,7 @@ void registerAll()
                 bench->Arg(n);
             bench->UseManualTime()
                 ->Unit(benchmark::kMicrosecond)
-                ->Complexity(expectedComplexity(shape));
+                ->Complexity(expectedComplexity(placed.sort, shape));
         }
     }
 }
