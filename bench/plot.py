@@ -2,13 +2,19 @@
 """Draws a tris-bench JSON report as an SVG: one panel per input shape,
 nanoseconds per array against n on log-log axes, one line per sort, each
 sort at its best copy (see table.py). Needs matplotlib (Debian's
-python3-matplotlib).
+python3-matplotlib, which is for /usr/bin/python3).
 
     bench/plot.py run.json bench/results.svg
 """
 import sys
 
-import matplotlib
+try:
+    import matplotlib
+except ImportError as error:
+    sys.exit(f"plot.py: {sys.executable} (Python {sys.version.split()[0]}) "
+             f"cannot import matplotlib ({error}). Install Debian's "
+             f"python3-matplotlib and run plot.py with /usr/bin/python3, or "
+             f"install matplotlib for this Python.")
 
 matplotlib.use("svg")
 import matplotlib.pyplot as plt  # noqa: E402 (after choosing the backend)
