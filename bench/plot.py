@@ -7,6 +7,7 @@ points it has. Needs matplotlib (Debian's python3-matplotlib, which is for
 
     bench/plot.py run.json bench/results.svg
 """
+import argparse
 import math
 import sys
 
@@ -83,6 +84,9 @@ def main(report, output):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
-        sys.exit("usage: plot.py report.json output.svg")
-    main(sys.argv[1], sys.argv[2])
+    parser = argparse.ArgumentParser(
+        description="Draws a tris-bench JSON report as an SVG.")
+    parser.add_argument("report", help="the report, from --benchmark_out")
+    parser.add_argument("output", help="the SVG file to write")
+    arguments = parser.parse_args()
+    main(arguments.report, arguments.output)

@@ -12,6 +12,7 @@ added with TRIS_BENCH_EXTRA_SORTS come after the project's own.
         --benchmark_out_format=json
     bench/table.py run.json
 """
+import argparse
 import json
 import math
 import re
@@ -128,6 +129,7 @@ def main(path):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        sys.exit("usage: table.py report.json")
-    main(sys.argv[1])
+    parser = argparse.ArgumentParser(
+        description="Prints a tris-bench JSON report as a Markdown table.")
+    parser.add_argument("report", help="the report, from --benchmark_out")
+    main(parser.parse_args().report)
