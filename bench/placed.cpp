@@ -1,13 +1,13 @@
 // One copy of one sort, placed PAD bytes past a 64-byte boundary.
 //
 // A tight loop's speed on this kind of machine depends on where its code
-// sits: one that straddles a 64-byte fetch window runs up to 1.5 times
-// slower. Each sort is therefore compiled several times, with the same
-// flags and a different offset, and judged by its best copy. The build
-// renames the sort's function for each copy (-DtriInsertion=...), and has
-// the compiler put the padding below first and leave the function where
-// the padding ends (see CMakeLists.txt), so that the offset is the only
-// difference between copies.
+// sits, by up to 2.2 times from one offset to another in one measured run
+// (bench/README.md). Each sort is therefore compiled several times, with
+// the same flags and a different offset, and judged by its best copy. The
+// build renames the sort's function for each copy (-DtriInsertion=...),
+// and has the compiler put the padding below first and leave the function
+// where the padding ends (see CMakeLists.txt), so that the offset is the
+// only difference between copies.
 #define TRIS_STRINGIFY2(x) #x
 #define TRIS_STRINGIFY(x) TRIS_STRINGIFY2(x)
 
