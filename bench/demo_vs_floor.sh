@@ -6,6 +6,14 @@
 #
 #   bench/demo_vs_floor.sh build/release/tri-insertion
 set -euo pipefail
+if (($# != 1)); then
+    echo "usage: $0 path/to/tri-insertion" >&2
+    exit 2
+fi
+if ! command -v hyperfine >/dev/null; then
+    echo "$0: needs hyperfine (Debian package hyperfine), not found on PATH" >&2
+    exit 1
+fi
 demo=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -17,11 +25,15 @@ ldd "$demo"
 
 # Machine load drifts over a long run, so the two are timed in short
 # rounds, each of both commands back to back, and the ratio is taken round
-# by round; the median round is the result.
+# by round; the median round is the result. hyperfine's advice about
+# outliers is noise here, so what it writes is shown only if it fails.
 for round in $(seq "${ROUNDS:-7}"); do
-    hyperfine --shell=none --warmup 100 --runs "${RUNS:-500}" \
-        --export-json "$work/round$round.json" \
-        "$work/demo-floor" "$demo" >/dev/null 2>&1
+    if ! hyperfine --shell=none --style=none --warmup 100 \
+        --runs "${RUNS:-500}" --export-json "$work/round$round.json" \
+        "$work/demo-floor" "$demo" >"$work/hyperfine.log" 2>&1; then
+        cat "$work/hyperfine.log" >&2
+        exit 1
+    fi
 done
 python3 - "$work"/round*.json <<'PY'
 import json, statistics, sys

@@ -1,16 +1,21 @@
 // One copy of one sort, placed PAD bytes past a 64-byte boundary.
 //
 // A tight loop's speed on this kind of machine depends on where its code
-// sits: one that straddles a 64-byte fetch window runs up to 1.5 times
-// slower. Each sort is therefore compiled several times, with the same
-// flags and a different offset, and judged by its best copy. The build
-// renames the sort's function for each copy (-DtriInsertion=...), keeps
-// top-level order (-fno-toplevel-reorder) so that the padding comes first,
-// and does not align functions (-falign-functions=1), so that the offset
-// is the only difference between copies.
+// sits, by up to 2.2 times from one offset to another in one measured run
+// (bench/README.md). Each sort is therefore compiled several times, with
+// the same flags and a different offset, and judged by its best copy. The
+// build renames the sort's function for each copy (-DtriInsertion=...),
+// and has the compiler put the padding below first and leave the function
+// where the padding ends (see CMakeLists.txt), so that the offset is the
+// only difference between copies.
 #define TRIS_STRINGIFY2(x) #x
 #define TRIS_STRINGIFY(x) TRIS_STRINGIFY2(x)
 
+// The assembler warns about padding of no bytes, so offset 0 has none.
+#if PAD > 0
 __asm__(".text\n\t.p2align 6\n\t.skip " TRIS_STRINGIFY(PAD) ", 0x90\n");
+#else
+__asm__(".text\n\t.p2align 6\n");
+#endif
 
 #include SORT_SOURCE

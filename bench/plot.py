@@ -1,19 +1,28 @@
 #!/usr/bin/env python3
 """Draws a tris-bench JSON report as an SVG: one panel per input shape,
 nanoseconds per array against n on log-log axes, one line per sort, each
-sort at its best copy (see table.py). Needs matplotlib (Debian's
-python3-matplotlib).
+sort at its best copy (see table.py). A filtered run gives the panels and
+points it has. Needs matplotlib (Debian's python3-matplotlib, which is for
+/usr/bin/python3).
 
     bench/plot.py run.json bench/results.svg
 """
+import argparse
+import math
 import sys
 
-import matplotlib
+try:
+    import matplotlib
+except ImportError as error:
+    sys.exit(f"plot.py: {sys.executable} (Python {sys.version.split()[0]}) "
+             f"cannot import matplotlib ({error}). Install Debian's "
+             f"python3-matplotlib and run plot.py with /usr/bin/python3, or "
+             f"install matplotlib for this Python.")
 
 matplotlib.use("svg")
 import matplotlib.pyplot as plt  # noqa: E402 (after choosing the backend)
 
-from table import OTHERS, OURS, PEERS, SHAPES, load  # noqa: E402
+from table import OURS, load, shapes_of, sizes_of, sorts_of  # noqa: E402
 
 # Display names of the sorts whose function names say less.
 LABELS = {
@@ -26,32 +35,58 @@ LABELS = {
 
 def main(report, output):
     best = load(report)
-    sorts = [s for s in [OURS] + PEERS + OTHERS if any(k[0] == s for k in best)]
-    sizes = sorted({k[2] for k in best})
+    if not best:
+        sys.exit(f"plot.py: {report} has no tris-bench timings")
+    sorts = sorts_of(best)
+    shapes = shapes_of(best)
+    sizes = sizes_of(best)
+    columns = min(3, len(shapes))
+    rows = math.ceil(len(shapes) / columns)
     # A fixed SVG hash salt keeps the file the same from one drawing to the
     # next, so that a new run shows as a real change.
     plt.rcParams["svg.hashsalt"] = "tris-bench"
-    figure, axes = plt.subplots(2, 3, figsize=(12, 7.5), sharex=True)
-    for panel, shape in zip(axes.flat, SHAPES):
-        for sort in sorts:
-            times = [best[(sort, shape, n)] for n in sizes]
-            panel.plot(sizes, times, marker="o", markersize=3,
-                       linewidth=2.2 if sort == OURS else 1.2,
-                       label=LABELS.get(sort, sort))
+    figure, axes = plt.subplots(rows, columns, figsize=(4 * columns, 3.75 * rows),
+                                sharex=True, squeeze=False)
+    # Each sort keeps its colour in every panel, even where another sort
+    # has no line, and the legend lists every sort, wherever it was drawn.
+    legend = {}
+    for panel, shape in zip(axes.flat, shapes):
+        for index, sort in enumerate(sorts):
+            measured = [n for n in sizes if (sort, shape, n) in best]
+            if not measured:
+                continue
+            (line,) = panel.plot(measured,
+                                 [best[sort, shape, n] for n in measured],
+                                 color=f"C{index}", marker="o", markersize=3,
+                                 linewidth=2.2 if sort == OURS else 1.2,
+                                 label=LABELS.get(sort, sort))
+            legend.setdefault(sort, line)
         panel.set_title(shape)
         panel.set_xscale("log", base=2)
         panel.set_yscale("log")
         panel.set_xticks(sizes, [str(n) for n in sizes])
         panel.grid(True, which="major", linewidth=0.4)
+    for panel in axes.flat[len(shapes):]:
+        panel.set_visible(False)
     for panel in axes[:, 0]:
         panel.set_ylabel("ns per array")
-    for panel in axes[-1, :]:
-        panel.set_xlabel("n")
-    axes.flat[0].legend(fontsize="small")
+    # The lowest panel of each column, which is not always on the last row,
+    # carries the column's n axis.
+    for column in range(columns):
+        lowest = axes[(len(shapes) - 1 - column) // columns, column]
+        lowest.set_xlabel("n")
+        lowest.xaxis.set_tick_params(labelbottom=True)
+    axes.flat[0].legend(handles=[legend[s] for s in sorts if s in legend],
+                        fontsize="small")
     figure.suptitle("Time to sort one array, each sort at its best code placement")
     figure.tight_layout()
     figure.savefig(output, metadata={"Date": None})
 
 
 if __name__ == "__main__":
-    main(sys.argv[1], sys.argv[2])
+    parser = argparse.ArgumentParser(
+        description="Draws a tris-bench JSON report as an SVG.")
+    parser.add_argument("report", help="the report, from --benchmark_out")
+    parser.add_argument("output", help="the SVG file to write")
+    arguments = parser.parse_args()
+    main(arguments.report, arguments.output)

@@ -4,12 +4,15 @@
 Each sort was run in several copies that differ only in where their code
 sits; a sort's time in a cell is the best of its copies, each copy taken at
 its median over repetitions. Ratios compare triInsertion with the faster of
-the two peer insertion sorts in the same cell.
+the two peer insertion sorts in the same cell. A report of a filtered run
+gives the cells it has; a cell that a sort lacks is shown as a dash. Sorts
+added with TRIS_BENCH_EXTRA_SORTS come after the project's own.
 
     tris-bench --benchmark_repetitions=5 --benchmark_out=run.json \
         --benchmark_out_format=json
     bench/table.py run.json
 """
+import argparse
 import json
 import math
 import re
@@ -22,6 +25,7 @@ PEERS = ["guardedInsertion", "libstdcxxInsertion"]
 OTHERS = ["stdSort", "stdStableSort"]
 SHAPES = ["random", "sorted", "reversed", "few", "organpipe", "nearly"]
 NAME = re.compile(r"^(\w+)@(\d+)/(\w+)/(\d+)(?:/manual_time)?$")
+MISSING = "—"
 
 
 def load(path):
@@ -43,40 +47,89 @@ def load(path):
     return best
 
 
+def sorts_of(best):
+    """The report's sorts: ours, the peers and the standard sorts, then the
+    others in the order of their names."""
+    present = {sort for sort, _, _ in best}
+    known = [s for s in [OURS] + PEERS + OTHERS if s in present]
+    return known + sorted(present - set(known))
+
+
+def shapes_of(best):
+    """The report's shapes, in the benchmark's order."""
+    present = {shape for _, shape, _ in best}
+    return [s for s in SHAPES if s in present] + sorted(present - set(SHAPES))
+
+
+def sizes_of(best, shape=None):
+    """The sizes of the report, or of one shape of it, in increasing order."""
+    return sorted({n for _, s, n in best if shape in (None, s)})
+
+
+def ratio(best, shape, n):
+    """Ours divided by the faster peer in a cell, or None if either is
+    missing there."""
+    peers = [best[p, shape, n] for p in PEERS if (p, shape, n) in best]
+    if (OURS, shape, n) not in best or not peers:
+        return None
+    return best[OURS, shape, n] / min(peers)
+
+
+def std_sort_from(best, shape):
+    """The smallest n from which std::sort is faster than ours at that size
+    and every larger one that both were timed at, or None."""
+    sizes = [n for n in sizes_of(best, shape)
+             if ("stdSort", shape, n) in best and (OURS, shape, n) in best]
+    wins = [n for n in sizes
+            if all(best["stdSort", shape, m] < best[OURS, shape, m]
+                   for m in sizes if m >= n)]
+    return (wins[0] if wins else None), sizes
+
+
 def main(path):
     best = load(path)
-    sorts = [OURS] + [s for s in PEERS + OTHERS if any(k[0] == s for k in best)]
-    sizes = sorted({k[2] for k in best})
+    if not best:
+        sys.exit(f"table.py: {path} has no tris-bench timings")
+    sorts = sorts_of(best)
     print("| shape | n | " + " | ".join(f"`{s}`" for s in sorts)
           + " | ours / fastest peer |")
     print("|---|---:|" + "---:|" * len(sorts) + "---:|")
     worst = None
     small = []
-    for shape in SHAPES:
-        for n in sizes:
+    for shape in shapes_of(best):
+        for n in sizes_of(best, shape):
             times = [best.get((s, shape, n)) for s in sorts]
-            peers = [best[(s, shape, n)] for s in PEERS if (s, shape, n) in best]
-            ratio = best[(OURS, shape, n)] / min(peers)
-            if n <= 64:
-                small.append(ratio)
-                if worst is None or ratio > worst[0]:
-                    worst = (ratio, shape, n)
-            cells = " | ".join(f"{t:.1f}" for t in times)
-            print(f"| {shape} | {n} | {cells} | {ratio:.2f} |")
-    print()
-    print(f"Worst cell with n <= 64: {worst[1]}, n = {worst[2]}, "
-          f"{worst[0]:.2f}x the fastest peer insertion sort; geometric mean "
-          f"of the ratios with n <= 64: "
-          f"{math.exp(sum(map(math.log, small)) / len(small)):.2f}.")
-    print()
-    print("Smallest n from which std::sort is faster than triInsertion "
-          "at that size and every larger one:")
-    for shape in SHAPES:
-        wins = [n for n in sizes
-                if all(best[("stdSort", shape, m)] < best[(OURS, shape, m)]
-                       for m in sizes if m >= n)]
-        print(f"- {shape}: {wins[0] if wins else 'none up to ' + str(sizes[-1])}")
+            cell_ratio = ratio(best, shape, n)
+            if cell_ratio is not None and n <= 64:
+                small.append(cell_ratio)
+                if worst is None or cell_ratio > worst[0]:
+                    worst = (cell_ratio, shape, n)
+            cells = " | ".join(MISSING if t is None else f"{t:.1f}"
+                               for t in times)
+            shown = MISSING if cell_ratio is None else f"{cell_ratio:.2f}"
+            print(f"| {shape} | {n} | {cells} | {shown} |")
+    if worst is not None:
+        print()
+        print(f"Worst cell with n <= 64: {worst[1]}, n = {worst[2]}, "
+              f"{worst[0]:.2f}x the fastest peer insertion sort; geometric "
+              f"mean of the ratios with n <= 64: "
+              f"{math.exp(sum(map(math.log, small)) / len(small)):.2f}.")
+    verdicts = []
+    for shape in shapes_of(best):
+        first, sizes = std_sort_from(best, shape)
+        if sizes:
+            verdicts.append(f"- {shape}: " + (
+                str(first) if first is not None
+                else f"none up to {sizes[-1]}"))
+    if verdicts:
+        print()
+        print("Smallest n from which std::sort is faster than triInsertion "
+              "at that size and every larger one:")
+        print("\n".join(verdicts))
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    parser = argparse.ArgumentParser(
+        description="Prints a tris-bench JSON report as a Markdown table.")
+    parser.add_argument("report", help="the report, from --benchmark_out")
+    main(parser.parse_args().report)

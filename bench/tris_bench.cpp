@@ -10,9 +10,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <iterator>
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -141,10 +145,20 @@ void sortPool(benchmark::State& state, SortFunction sort, Shape shape)
     state.SetComplexityN(n);
 }
 
-// Cost grows linearly with n on sorted input and with its square on
-// reversed input; the other shapes are fitted freely.
-benchmark::BigO expectedComplexity(Shape shape)
+// The straight insertion sorts among the sorts under test.
+constexpr std::string_view kInsertionSorts[] = {
+    "triInsertion", "guardedInsertion", "libstdcxxInsertion"};
+
+// An insertion sort's cost grows linearly with n on sorted input, where it
+// moves nothing, and with its square on reversed input, where it moves
+// every element to the front. Every other sort is fitted freely, on every
+// shape: those two laws are straight insertion's, and nothing is known in
+// advance of how a library's sort or one added at configure time grows.
+benchmark::BigO expectedComplexity(std::string_view sort, Shape shape)
 {
+    if (std::find(std::begin(kInsertionSorts), std::end(kInsertionSorts),
+                  sort) == std::end(kInsertionSorts))
+        return benchmark::oAuto;
     switch (shape) {
     case Shape::Sorted:
         return benchmark::oN;
@@ -153,6 +167,32 @@ benchmark::BigO expectedComplexity(Shape shape)
     default:
         return benchmark::oAuto;
     }
+}
+
+// The width of the fetch window that each copy is placed in (placed.cpp).
+constexpr std::uintptr_t kWindow = 64;
+
+// Whether every copy starts at its offset from a window's start. A
+// compiler that reorders file-scope code or aligns functions on its own
+// would leave some copies elsewhere, and their timings would compare
+// placements other than the ones their names claim.
+bool placementsHold()
+{
+    bool hold = true;
+    for (const Placed& placed : kPlaced) {
+        const std::uintptr_t offset =
+            reinterpret_cast<std::uintptr_t>(placed.function) % kWindow;
+        if (offset != static_cast<std::uintptr_t>(placed.pad)) {
+            std::fprintf(stderr,
+                         "tris-bench: %s@%d starts %ju bytes past a %ju-byte "
+                         "boundary\n",
+                         placed.sort, placed.pad,
+                         static_cast<std::uintmax_t>(offset),
+                         static_cast<std::uintmax_t>(kWindow));
+            hold = false;
+        }
+    }
+    return hold;
 }
 
 void registerAll()
@@ -168,7 +208,7 @@ void registerAll()
                 bench->Arg(n);
             bench->UseManualTime()
                 ->Unit(benchmark::kMicrosecond)
-                ->Complexity(expectedComplexity(shape));
+                ->Complexity(expectedComplexity(placed.sort, shape));
         }
     }
 }
@@ -177,6 +217,8 @@ void registerAll()
 
 int main(int argc, char** argv)
 {
+    if (!placementsHold())
+        return 1;
     registerAll();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

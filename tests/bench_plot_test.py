@@ -1,0 +1,48 @@
+#!/usr/bin/env python3
+"""Tests of bench/plot.py on the report of a filtered run (see
+bench_scripts_test.py), run by a Python that has matplotlib. Run by one
+that lacks it, it says so and exits with 77, which CTest counts as a
+skipped test.
+"""
+import importlib.util
+import re
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+from bench_scripts_test import BENCH, REPORT, derive, run
+
+SHAPES = ["random", "sorted", "reversed", "few", "organpipe", "nearly"]
+LABELS = ["triInsertion", "guarded insertion", "libstdc++ insertion",
+          "std::sort", "std::stable_sort", "binaryInsertion"]
+
+
+class PlotTest(unittest.TestCase):
+    def testFilteredReport(self):
+        # The SVG keeps every text that it draws in a comment, titles and
+        # legend included. The first panel is sorted input, so a sort left
+        # out there must still be in the legend.
+        cases = [
+            # (runs left out, panel titles)
+            (None, ["sorted", "reversed"]),
+            (r"^binaryInsertion@\d+/sorted/", ["sorted", "reversed"]),
+            (r"/sorted/", ["reversed"]),
+        ]
+        for drop, titles in cases:
+            with self.subTest(drop=drop), tempfile.TemporaryDirectory() as work:
+                report = REPORT if drop is None else derive(work, drop)
+                output = Path(work) / "out.svg"
+                result = run(sys.executable, BENCH / "plot.py", report, output)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                texts = set(re.findall(r"<!-- (.*?) -->", output.read_text()))
+                self.assertEqual(texts & set(SHAPES), set(titles))
+                self.assertLessEqual(set(LABELS), texts)
+
+
+if __name__ == "__main__":
+    if importlib.util.find_spec("matplotlib") is None:
+        print(f"{sys.executable} has no matplotlib (Debian package "
+              f"python3-matplotlib, for /usr/bin/python3); not drawing")
+        sys.exit(77)
+    unittest.main()

@@ -1,0 +1,186 @@
+#!/usr/bin/env python3
+"""Tests of the benchmark's scripts that need neither a build of the
+benchmark nor matplotlib: bench/table.py on a report of a filtered run, and
+the messages of bench/table.py, bench/plot.py and bench/demo_vs_floor.sh.
+
+tests/data/filtered_report.json is a real report of tris-bench (Google
+Benchmark 1.7.1), configured with
+-DTRIS_BENCH_EXTRA_SORTS=binaryInsertion:tests/data/binary_insertion.cpp and
+run as
+
+    tris-bench --benchmark_filter='@(0|8)/(reversed/(5|64)|sorted/5)/' \\
+        --benchmark_min_time=0.01 --benchmark_repetitions=3 \\
+        --benchmark_out=filtered_report.json --benchmark_out_format=json
+
+then cut down to its iteration runs, the aggregates of one benchmark and
+the complexity fit of one family. It has two copies of each of six sorts,
+three repetitions of each, and uneven cells: sorted input of 5 elements,
+reversed input of 5 and 64.
+"""
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+BENCH = ROOT / "bench"
+REPORT = ROOT / "tests" / "data" / "filtered_report.json"
+DASH = "—"
+RATIO = "ours / fastest peer"
+WORST = "Worst cell with n <= 64: reversed, n = 64, 1.93x"
+STD_SORT = "Smallest n from which std::sort is faster"
+ALL_COLUMNS = ["shape", "n", "`triInsertion`", "`guardedInsertion`",
+               "`libstdcxxInsertion`", "`stdSort`", "`stdStableSort`",
+               "`binaryInsertion`", RATIO]
+
+
+def run(*command, env=None):
+    return subprocess.run([str(part) for part in command], env=env,
+                          capture_output=True, text=True, timeout=120)
+
+
+def derive(directory, drop):
+    """Writes the fixture's report without the benchmarks whose run names
+    match the regular expression drop, as a narrower filter would have left
+    them out, and returns its path."""
+    with open(REPORT) as source:
+        report = json.load(source)
+    report["benchmarks"] = [bench for bench in report["benchmarks"]
+                            if not re.search(drop, bench["run_name"])]
+    path = Path(directory) / "report.json"
+    with open(path, "w") as output:
+        json.dump(report, output)
+    return path
+
+
+def parse_table(markdown):
+    """The header of table.py's Markdown table, and its rows as a dict from
+    (shape, n) to a dict from column to cell, in the order printed."""
+    lines = [line for line in markdown.splitlines() if line.startswith("|")]
+    split = [[cell.strip() for cell in line.strip("|").split("|")]
+             for line in lines]
+    header, rows = split[0], split[2:]
+    return header, {(row[0], row[1]): dict(zip(header, row)) for row in rows}
+
+
+class TableTest(unittest.TestCase):
+    def table(self, report):
+        result = run(sys.executable, BENCH / "table.py", report)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return result.stdout
+
+    def testFilteredReport(self):
+        output = self.table(REPORT)
+        header, rows = parse_table(output)
+        self.assertEqual(header, ALL_COLUMNS)
+        self.assertEqual(list(rows), [("sorted", "5"), ("reversed", "5"),
+                                      ("reversed", "64")])
+        # Each sort at its best copy, each copy at its median over the
+        # repetitions: on reversed input of 64 the best copy is the first
+        # for triInsertion and the second for the guarded loop and
+        # std::sort, and neither the copies' means nor their fastest
+        # repetitions give these times.
+        self.assertEqual(
+            {column: rows["reversed", "64"][column] for column in
+             ["`triInsertion`", "`guardedInsertion`", "`libstdcxxInsertion`",
+              "`stdSort`", "`binaryInsertion`", RATIO]},
+            {"`triInsertion`": "1423.7", "`guardedInsertion`": "1566.9",
+             "`libstdcxxInsertion`": "738.8", "`stdSort`": "122.0",
+             "`binaryInsertion`": "742.8", RATIO: "1.93"})
+        self.assertIn(WORST, output)
+        self.assertIn("- sorted: none up to 5\n- reversed: 64\n", output)
+
+    def testSortsMissingFromCells(self):
+        # Each case leaves out some runs, as a narrower filter would; a sort
+        # with no run left has no column, and a cell it lacks has a dash.
+        without_ours = [c for c in ALL_COLUMNS if c != "`triInsertion`"]
+        without_peers = [c for c in ALL_COLUMNS if "Insertion`" not in c
+                         or c in ("`triInsertion`", "`binaryInsertion`")]
+        without_std_sort = [c for c in ALL_COLUMNS if c != "`stdSort`"]
+        cases = [
+            # (runs left out, columns, some cells, text shown, text not shown)
+            (r"^triInsertion@", without_ours,
+             {("sorted", "5", RATIO): DASH, ("reversed", "64", RATIO): DASH},
+             [], [WORST, STD_SORT]),
+            (r"^(guarded|libstdcxx)Insertion@", without_peers,
+             {("reversed", "64", RATIO): DASH,
+              ("reversed", "64", "`triInsertion`"): "1423.7"},
+             [STD_SORT], [WORST]),
+            (r"^stdSort@", without_std_sort,
+             {("reversed", "64", RATIO): "1.93"}, [WORST], [STD_SORT]),
+            (r"^binaryInsertion@\d+/reversed/64/", ALL_COLUMNS,
+             {("reversed", "64", "`binaryInsertion`"): DASH,
+              ("reversed", "5", "`binaryInsertion`"): "28.7",
+              ("reversed", "64", RATIO): "1.93"},
+             [WORST, STD_SORT], []),
+            (r"^triInsertion@\d+/sorted/", ALL_COLUMNS,
+             {("sorted", "5", "`triInsertion`"): DASH,
+              ("sorted", "5", RATIO): DASH},
+             [WORST, "- reversed: 64\n"], ["- sorted:"]),
+        ]
+        for drop, columns, cells, shown, not_shown in cases:
+            with self.subTest(drop=drop), tempfile.TemporaryDirectory() as work:
+                output = self.table(derive(work, drop))
+                header, rows = parse_table(output)
+                self.assertEqual(header, columns)
+                for (shape, n, column), cell in cells.items():
+                    self.assertEqual(rows[shape, n][column], cell,
+                                     (shape, n, column))
+                for text in shown:
+                    self.assertIn(text, output)
+                for text in not_shown:
+                    self.assertNotIn(text, output)
+
+
+class MessageTest(unittest.TestCase):
+    def testScriptsRunAsCommands(self):
+        for script in ["table.py", "plot.py", "demo_vs_floor.sh"]:
+            with self.subTest(script=script):
+                self.assertTrue(os.access(BENCH / script, os.X_OK))
+
+    def testMessages(self):
+        with tempfile.TemporaryDirectory() as work:
+            work = Path(work)
+            # A matplotlib that cannot be imported, ahead of any real one.
+            (work / "matplotlib").mkdir()
+            (work / "matplotlib" / "__init__.py").write_text(
+                "raise ModuleNotFoundError(\"No module named 'matplotlib'\", "
+                "name='matplotlib')\n")
+            no_matplotlib = dict(os.environ, PYTHONPATH=str(work))
+            # A PATH on which there is no hyperfine, nor anything else.
+            (work / "empty").mkdir()
+            no_hyperfine = dict(os.environ, PATH=str(work / "empty"))
+            bash = shutil.which("bash")
+            nothing = derive(work, r"")  # no run left
+            cases = [
+                # (command, environment, exit status, words in the message)
+                ([sys.executable, BENCH / "table.py"], None, 2,
+                 ["usage: table.py", "report"]),
+                ([sys.executable, BENCH / "table.py", nothing], None, 1,
+                 [f"{nothing} has no tris-bench timings"]),
+                ([sys.executable, BENCH / "plot.py", REPORT, work / "out.svg"],
+                 no_matplotlib, 1,
+                 [sys.executable, "cannot import matplotlib",
+                  "python3-matplotlib"]),
+                ([bash, BENCH / "demo_vs_floor.sh"], None, 2,
+                 ["usage: ", "demo_vs_floor.sh path/to/tri-insertion"]),
+                ([bash, BENCH / "demo_vs_floor.sh", "/bin/true"], no_hyperfine,
+                 1, ["needs hyperfine", "Debian package hyperfine"]),
+            ]
+            for command, env, status, words in cases:
+                with self.subTest(command=command[1:]):
+                    result = run(*command, env=env)
+                    self.assertEqual(result.returncode, status, result.stderr)
+                    self.assertEqual(result.stdout, "")
+                    self.assertNotIn("Traceback", result.stderr)
+                    for word in words:
+                        self.assertIn(str(word), result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
