@@ -39,10 +39,10 @@ void triInsertion(int* tab, int count)
         // in largest, and the array holds the values it was given.
         loop invariant 1 <= p <= count;
         loop invariant largest_is_last: largest == tab[p - 1];
+        loop assigns p, largest, tab[0 .. count - 1];
         for sorts: loop invariant in_order: sorted(tab, 0, p);
         for keeps_values:
           loop invariant same_values: permutation{Pre, Here}(tab, count);
-        loop assigns p, largest, tab[0 .. count - 1];
         loop variant count - p;
     */
     for (int p = 1; p < count; ++p) {
@@ -61,12 +61,12 @@ void triInsertion(int* tab, int count)
             // back the values. Each store into tab[q + 1] puts there a value
             // that lies between its neighbours, so none breaks the order.
             loop invariant -1 <= q <= p - 2;
+            loop assigns q, tab[0 .. p - 1];
             for sorts: loop invariant hole_in_order: sorted(tab, 0, p + 1);
             for sorts: loop invariant moved_greater:
               greater_than(tab, q + 2, p + 1, held);
             for keeps_values: loop invariant hole_values:
               permutation_once_filled{Pre, Here}(tab, count, q + 1, held);
-            loop assigns q, tab[0 .. p - 1];
             loop variant q + 1;
         */
         // Testing q first keeps the scan from reading tab[-1].
