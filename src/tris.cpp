@@ -139,6 +139,10 @@ void triInsertion(int* tab, int count)
             //@ ghost ++comparisons;
             tab[q + 1] = tab[q];
             //@ ghost ++shifts;
+            /*@ for keeps_values: assert one_store:
+                  unchanged_but{LoopCurrent, Here}(tab, count, q + 1); */
+            /*@ for keeps_values: assert hole_moved:
+                  permutation_once_filled{Pre, Here}(tab, count, q, held); */
             /*@ for sorts: assert no_greater_left:
                   \forall integer i; 0 <= i <= q ==> tab[i] <= tab[q + 1]; */
             /*@ for sorts: assert no_less_right:
