@@ -1,11 +1,16 @@
 # Proves src/tris.cpp and src/utils.cpp with Frama-C's WP plugin, and fails
 # unless WP reports every goal proved. Used as
 #   cmake -DFRAMAC=... -DWHY3=... -DSOURCE_DIR=... -DWORK_DIR=...
-#         [-DTIMEOUT=seconds] [-DJOBS=n] -P RunProof.cmake
+#         [-DTIMEOUT=seconds] [-DJOBS=n] [-DFUNCTIONS=f,...]
+#         [-DCACHE_DIR=dir [-DCACHE_MODE=mode]] -P RunProof.cmake
 # TIMEOUT is each prover's limit for one goal, 20 s unless given: every goal
 # of the routines takes a few seconds at most, so one that needs more is a
 # proof gone wrong. JOBS is how many provers run at once, by default one for
-# each logical core.
+# each logical core. FUNCTIONS limits the proof to those functions' goals,
+# leaving out the lemmas as well. CACHE_DIR keeps the provers' results in
+# WP's cache there, used as CACHE_MODE says (-wp-cache, update unless
+# given), so that another proof need not prove again a goal that it shares
+# with one before.
 if(NOT DEFINED TIMEOUT)
     set(TIMEOUT 20)
 endif()
@@ -35,6 +40,16 @@ foreach(prover IN LISTS provers)
     endif()
 endforeach()
 list(JOIN provers "," provers)
+set(options)
+if(DEFINED FUNCTIONS)
+    list(APPEND options -wp-fct "${FUNCTIONS}")
+endif()
+if(DEFINED CACHE_DIR)
+    if(NOT DEFINED CACHE_MODE)
+        set(CACHE_MODE update)
+    endif()
+    list(APPEND options -wp-cache ${CACHE_MODE} -wp-cache-dir "${CACHE_DIR}")
+endif()
 
 # The two files are read as C: their bodies are in the common subset of C
 # and C++, and Frama-C's C library then declares printf.
@@ -46,6 +61,7 @@ execute_process(
         "${SOURCE_DIR}/src/tris.cpp" "${SOURCE_DIR}/src/utils.cpp"
         -wp -wp-rte -wp-split -wp-literals -wp-frama-c-stdlib-terminate
         -wp-prover ${provers} -wp-timeout ${TIMEOUT} -wp-par ${JOBS}
+        ${options}
     WORKING_DIRECTORY "${WORK_DIR}"
     RESULT_VARIABLE status
     OUTPUT_VARIABLE log ERROR_VARIABLE log)
