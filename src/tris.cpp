@@ -3,9 +3,9 @@
 #include "tris_logic.h"
 
 // What the proof counts: each comparison of two element values, and each
-// shift, a copy of one element one place right. They are ghost state, so
-// the compiler sees only comments and the routine's code is the same
-// without them.
+// shift, a copy of one element one place right, from 0 at the start of each
+// call. They are ghost state, so the compiler sees only comments and the
+// routine's code is the same without them.
 //@ ghost long long comparisons;
 //@ ghost long long shifts;
 
