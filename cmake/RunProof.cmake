@@ -1,30 +1,67 @@
 # Proves src/tris.cpp and src/utils.cpp with Frama-C's WP plugin, and fails
 # unless WP reports every goal proved. Used as
 #   cmake -DFRAMAC=... -DWHY3=... -DSOURCE_DIR=... -DWORK_DIR=...
-#         -P RunProof.cmake
+#         [-DTIMEOUT=seconds] [-DJOBS=n] [-DFUNCTIONS=f,...]
+#         [-DCACHE_DIR=dir [-DCACHE_MODE=mode]] -P RunProof.cmake
+# TIMEOUT is each prover's limit for one goal, 20 s unless given: every goal
+# of the routines takes a few seconds at most, so one that needs more is a
+# proof gone wrong. JOBS is how many provers run at once, by default one for
+# each logical core. FUNCTIONS limits the proof to those functions' goals,
+# leaving out the lemmas as well. CACHE_DIR keeps the provers' results in
+# WP's cache there, used as CACHE_MODE says (-wp-cache, update unless
+# given), so that another proof need not prove again a goal that it shares
+# with one before.
+if(NOT DEFINED TIMEOUT)
+    set(TIMEOUT 20)
+endif()
+if(NOT DEFINED JOBS)
+    cmake_host_system_information(RESULT JOBS QUERY NUMBER_OF_LOGICAL_CORES)
+endif()
+set(provers z3 cvc4)
 file(MAKE_DIRECTORY "${WORK_DIR}")
 
 # WP reaches the provers through Why3. A configuration of the build's own
-# keeps the user's ~/.why3.conf out of it, in both directions.
+# keeps the user's ~/.why3.conf out of it, in both directions. It is made
+# anew for every run, since one made while a prover was missing would go on
+# hiding that prover once it is installed.
 set(ENV{WHY3CONFIG} "${WORK_DIR}/why3.conf")
-if(NOT EXISTS "${WORK_DIR}/why3.conf")
-    execute_process(COMMAND "${WHY3}" config detect
-        RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "why3 config detect failed (${status})")
-    endif()
+file(REMOVE "${WORK_DIR}/why3.conf")
+execute_process(COMMAND "${WHY3}" config detect
+    RESULT_VARIABLE status OUTPUT_VARIABLE detected ERROR_VARIABLE detected)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "why3 config detect exited ${status}:\n${detected}")
 endif()
-
-cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+file(READ "${WORK_DIR}/why3.conf" config)
+foreach(prover IN LISTS provers)
+    string(TOUPPER "${prover}" name)
+    if(NOT config MATCHES "name = \"${name}\"")
+        message(FATAL_ERROR "why3 config detect found no ${prover} on "
+            "PATH, and every goal is given to both z3 and cvc4")
+    endif()
+endforeach()
+list(JOIN provers "," provers)
+set(options)
+if(DEFINED FUNCTIONS)
+    list(APPEND options -wp-fct "${FUNCTIONS}")
+endif()
+if(DEFINED CACHE_DIR)
+    if(NOT DEFINED CACHE_MODE)
+        set(CACHE_MODE update)
+    endif()
+    list(APPEND options -wp-cache ${CACHE_MODE} -wp-cache-dir "${CACHE_DIR}")
+endif()
 
 # The two files are read as C: their bodies are in the common subset of C
 # and C++, and Frama-C's C library then declares printf.
+# -wp-frama-c-stdlib-terminate takes the functions of that library, printf
+# among them, to terminate, which affichertab's contract rests on.
 execute_process(
     COMMAND "${FRAMAC}"
         "-cpp-extra-args=-x c -I${SOURCE_DIR}/include"
         "${SOURCE_DIR}/src/tris.cpp" "${SOURCE_DIR}/src/utils.cpp"
-        -wp -wp-rte -wp-split -wp-literals
-        -wp-prover cvc4,z3 -wp-timeout 60 -wp-par ${cores}
+        -wp -wp-rte -wp-split -wp-literals -wp-frama-c-stdlib-terminate
+        -wp-prover ${provers} -wp-timeout ${TIMEOUT} -wp-par ${JOBS}
+        ${options}
     WORKING_DIRECTORY "${WORK_DIR}"
     RESULT_VARIABLE status
     OUTPUT_VARIABLE log ERROR_VARIABLE log)
@@ -33,9 +70,17 @@ file(WRITE "${WORK_DIR}/wp.log" "${log}")
 string(REGEX MATCH "Proved goals: *([0-9]+) / ([0-9]+)" summary "${log}")
 if(NOT status EQUAL 0 OR NOT summary
    OR NOT CMAKE_MATCH_1 EQUAL CMAKE_MATCH_2 OR CMAKE_MATCH_2 EQUAL 0)
-    string(REGEX MATCHALL "\\[wp\\] \\[Failed\\][^\n]*" failed "${log}")
-    list(JOIN failed "\n" failed)
-    message(FATAL_ERROR "frama-c exited ${status}; ${summary}\n${failed}\n"
+    # The errors say why Frama-C stopped (an annotation that does not parse
+    # is a warning with its reason on the next line), and the failed goals
+    # what WP could not prove. Semicolons are kept out of the way of CMake's
+    # lists while the lines are picked out.
+    string(REPLACE ";" "<semicolon>" lines "${log}")
+    string(REGEX MATCHALL
+        "\\[kernel:annot-error\\][^\n]*\n[^\n]*|\\[[a-z:-]+\\] [A-Za-z ]*Error[^\n]*|\\[wp\\] \\[Failed\\][^\n]*"
+        lines "${lines}")
+    list(JOIN lines "\n" lines)
+    string(REPLACE "<semicolon>" ";" lines "${lines}")
+    message(FATAL_ERROR "frama-c exited ${status}; ${summary}\n${lines}\n"
         "Full log: ${WORK_DIR}/wp.log")
 endif()
 message(STATUS "${summary}")

@@ -10,4 +10,4 @@ add_test(NAME proof
         "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}"
         "-DWORK_DIR=${PROJECT_BINARY_DIR}/proof"
         -P "${CMAKE_CURRENT_LIST_DIR}/RunProof.cmake")
-set_tests_properties(proof PROPERTIES TIMEOUT 600)
+set_tests_properties(proof PROPERTIES TIMEOUT 120)

@@ -4,10 +4,27 @@
 #ifndef TRIS_TRIS_LOGIC_H
 #define TRIS_TRIS_LOGIC_H
 
+// The annotations bound the ghost counters by INT_MAX.
+#ifdef __FRAMAC__
+#include <limits.h>
+#endif
+
 /*@
   // a[lo .. hi - 1] is in non-decreasing order.
   predicate sorted(int* a, integer lo, integer hi) =
     \forall integer i, j; lo <= i <= j < hi ==> a[i] <= a[j];
+
+  // a[lo .. hi - 1] is in strictly decreasing order.
+  predicate descending(int* a, integer lo, integer hi) =
+    \forall integer i, j; lo <= i < j < hi ==> a[i] > a[j];
+
+  // a[lo] is no greater than any element of a[lo .. hi - 1].
+  predicate smallest(int* a, integer lo, integer hi) =
+    \forall integer i; lo <= i < hi ==> a[lo] <= a[i];
+
+  // a[lo .. hi - 1] holds the same values at L1 and L2.
+  predicate same{L1, L2}(int* a, integer lo, integer hi) =
+    \forall integer i; lo <= i < hi ==> \at(a[i], L2) == \at(a[i], L1);
 
   // a[k] is no less than a[lo .. k - 1] and no greater than a[k + 1 .. hi - 1].
   predicate between(int* a, integer lo, integer k, integer hi) =

@@ -5,6 +5,7 @@
 #include <stdio.h> // NOLINT(modernize-deprecated-headers)
 
 /*@ requires count >= 1 ==> \valid_read(tab + (0 .. count - 1));
+    terminates \true;
     assigns *stdout;
 */
 void affichertab(const int* tab, int count)
