@@ -77,7 +77,7 @@ def ratio(best, shape, n):
 
 def std_sort_from(best, shape):
     """The smallest n from which std::sort is faster than ours at that size
-    and every larger one that both were timed at, or None."""
+    and every larger one that both were timed at, or None, and those sizes."""
     sizes = [n for n in sizes_of(best, shape)
              if ("stdSort", shape, n) in best and (OURS, shape, n) in best]
     wins = [n for n in sizes
