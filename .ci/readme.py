@@ -1,41 +1,73 @@
 #!/usr/bin/env python3
-"""Prints a command block of README.md, for CI to run it as written.
+"""Prints a command block of the project's documents, for CI to run it as
+written.
 
+The documents are README.md, CONTRIBUTING.md, docs/*.md and bench/README.md.
 A block is named by the HTML comment on the line before its opening fence,
-"<!-- ci: NAME -->", which a reader of the rendered page does not see.
+"<!-- ci: NAME -->", which a reader of the rendered page does not see, and
+a name stands for one block in all the documents.
 
     .ci/readme.py NAME     prints the block NAME
-    .ci/readme.py --check  fails if a shell block has no name, so that no
-                           command reaches the README without CI running it
+    .ci/readme.py --check  fails if a shell block has no name, or a name
+                           names two blocks, so that no command reaches the
+                           documents without CI running it
+    .ci/readme.py --names  prints the name of every shell block, one a line
 """
+import collections
 import pathlib
 import re
 import sys
 
-README = pathlib.Path(__file__).resolve().parent.parent / "README.md"
+ROOT = pathlib.Path(__file__).resolve().parent.parent
 BLOCK = re.compile(r"(?:<!-- ci: (\S+) -->\n)?```(\w*)\n(.*?)^```$",
                    re.DOTALL | re.MULTILINE)
 
 
+def documents():
+    yield ROOT / "README.md"
+    yield ROOT / "CONTRIBUTING.md"
+    yield from sorted((ROOT / "docs").glob("*.md"))
+    yield ROOT / "bench" / "README.md"
+
+
 def blocks():
-    for match in BLOCK.finditer(README.read_text()):
-        yield match.group(1), match.group(2), match.group(3)
+    """Yields (document, name, language, text) for every fenced block."""
+    for document in documents():
+        if document.exists():
+            for match in BLOCK.finditer(document.read_text()):
+                yield (document.relative_to(ROOT),) + match.groups()
+
+
+def check():
+    problems = [f"{document}: a shell block that CI does not run:\n{text}"
+                for document, name, language, text in blocks()
+                if language == "sh" and name is None]
+    places = collections.defaultdict(list)
+    for document, name, _, _ in blocks():
+        if name is not None:
+            places[name].append(str(document))
+    problems += [f"the name {name!r} stands for a block in each of "
+                 f"{', '.join(where)}"
+                 for name, where in places.items() if len(where) > 1]
+    for problem in problems:
+        print(problem, file=sys.stderr)
+    return 1 if problems else 0
 
 
 def main(argv):
     if argv == ["--check"]:
-        unnamed = [text for name, language, text in blocks()
-                   if language == "sh" and name is None]
-        for text in unnamed:
-            print(f"README.md: a shell block that CI does not run:\n{text}",
-                  file=sys.stderr)
-        return 1 if unnamed else 0
-    if len(argv) != 1:
+        return check()
+    if argv == ["--names"]:
+        for _, name, language, _ in blocks():
+            if language == "sh" and name is not None:
+                print(name)
+        return 0
+    if len(argv) != 1 or argv[0].startswith("-"):
         print(__doc__.strip(), file=sys.stderr)
         return 2
-    found = [text for name, _, text in blocks() if name == argv[0]]
+    found = [text for _, name, _, text in blocks() if name == argv[0]]
     if len(found) != 1:
-        print(f"README.md has {len(found)} blocks named {argv[0]!r}",
+        print(f"the documents have {len(found)} blocks named {argv[0]!r}",
               file=sys.stderr)
         return 1
     sys.stdout.write(found[0])
