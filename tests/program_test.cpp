@@ -20,16 +20,20 @@ namespace
 
 const std::string kDemoOutput = "3 \n2 \n5 \n1 \n4 \n\n1 \n2 \n3 \n4 \n5 \n";
 
+// A field left out is that of a run with no arguments, /dev/null for input
+// and a pipe for output, which prints the demonstration and exits with 0.
+// Every field but the name has an initializer, even an empty one, so that a
+// row may leave it out: g++ warns of a field left out that has none.
 struct ProgramCase {
     const char* name;
-    std::vector<std::string> args;
-    Input input;
-    Output output;
-    std::string expectedOut;
-    std::string expectedErr;
-    // An exit code, or the number of the signal that ends the process.
-    int exitCode;
-    int signal;
+    std::vector<std::string> args{};
+    Input input = Input::DevNull;
+    Output output = Output::Pipe;
+    std::string expectedOut = kDemoOutput;
+    std::string expectedErr{};
+    int exitCode = 0;
+    // When not 0, the signal that must end the process instead of an exit.
+    int signal = 0;
 };
 
 void PrintTo(const ProgramCase& c, std::ostream* os)
@@ -38,60 +42,33 @@ void PrintTo(const ProgramCase& c, std::ostream* os)
 }
 
 const ProgramCase kProgramCases[] = {
-    {"Pipe", {}, Input::DevNull, Output::Pipe, kDemoOutput, "", 0, 0},
-    {"File", {}, Input::DevNull, Output::File, kDemoOutput, "", 0, 0},
-    {"Terminal", {}, Input::DevNull, Output::Terminal, kDemoOutput, "", 0, 0},
-    {"Arguments",
-     {"a", "--help", "-", "", "-v"},
-     Input::DevNull,
-     Output::Pipe,
-     kDemoOutput,
-     "",
-     0,
-     0},
-    {"StdinClosed", {}, Input::Closed, Output::Pipe, kDemoOutput, "", 0, 0},
-    {"StdinSilentPipe",
-     {},
-     Input::SilentPipe,
-     Output::Pipe,
-     kDemoOutput,
-     "",
-     0,
-     0},
-    {"StdinPendingPipe",
-     {},
-     Input::PendingPipe,
-     Output::Pipe,
-     kDemoOutput,
-     "",
-     0,
-     0},
-    {"StdinTerminal", {}, Input::Terminal, Output::Pipe, kDemoOutput, "", 0, 0},
-    {"DevFull",
-     {},
-     Input::DevNull,
-     Output::DevFull,
-     "",
-     "tri-insertion: write error: No space left on device\n",
-     1,
-     0},
-    {"StdoutClosed",
-     {},
-     Input::DevNull,
-     Output::Closed,
-     "",
-     "tri-insertion: write error: Bad file descriptor\n",
-     1,
-     0},
-    {"ReaderGoneSigpipeIgnored",
-     {},
-     Input::DevNull,
-     Output::ReaderGoneSigpipeIgnored,
-     "",
-     "tri-insertion: write error: Broken pipe\n",
-     1,
-     0},
-    {"ReaderGone", {}, Input::DevNull, Output::ReaderGone, "", "", 0, SIGPIPE},
+    {.name = "Pipe"},
+    {.name = "File", .output = Output::File},
+    {.name = "Terminal", .output = Output::Terminal},
+    {.name = "Arguments", .args = {"a", "--help", "-", "", "-v"}},
+    {.name = "StdinClosed", .input = Input::Closed},
+    {.name = "StdinSilentPipe", .input = Input::SilentPipe},
+    {.name = "StdinPendingPipe", .input = Input::PendingPipe},
+    {.name = "StdinTerminal", .input = Input::Terminal},
+    {.name = "DevFull",
+     .output = Output::DevFull,
+     .expectedOut = "",
+     .expectedErr = "tri-insertion: write error: No space left on device\n",
+     .exitCode = 1},
+    {.name = "StdoutClosed",
+     .output = Output::Closed,
+     .expectedOut = "",
+     .expectedErr = "tri-insertion: write error: Bad file descriptor\n",
+     .exitCode = 1},
+    {.name = "ReaderGoneSigpipeIgnored",
+     .output = Output::ReaderGoneSigpipeIgnored,
+     .expectedOut = "",
+     .expectedErr = "tri-insertion: write error: Broken pipe\n",
+     .exitCode = 1},
+    {.name = "ReaderGone",
+     .output = Output::ReaderGone,
+     .expectedOut = "",
+     .signal = SIGPIPE},
 };
 
 class ProgramStreams : public testing::TestWithParam<ProgramCase>
