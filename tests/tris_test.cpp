@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <cstdlib>
 #include <ostream>
 #include <random>
@@ -69,11 +70,9 @@ TEST_P(TriInsertionCase, SortsInPlace)
 // any access outside [0, count) faults.
 bool sortsWithinGuards(const SortCase& c, Side side)
 {
-    const auto n = static_cast<std::size_t>(std::max(c.count, 0));
-    const std::vector<int> expected(c.expected.begin(),
-                                    c.expected.begin() + static_cast<long>(n));
-    GuardedArray guarded(
-        {c.input.begin(), c.input.begin() + static_cast<long>(n)}, side);
+    const std::ptrdiff_t n = std::max(c.count, 0);
+    const std::vector<int> expected(c.expected.begin(), c.expected.begin() + n);
+    GuardedArray guarded(c.input, c.count, side);
     triInsertion(guarded.data(), c.count);
     return guarded.values() == expected;
 }
