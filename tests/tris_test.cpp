@@ -116,13 +116,29 @@ TEST(TriInsertion, MatchesStdSortOnEverySmallArray)
     }
 }
 
+// INT_MIN and INT_MAX a quarter of the time each, since a comparison that
+// overflows or a sentinel goes wrong at the ends of the range, and a value
+// well inside it otherwise.
+int endOrInside(std::mt19937& rng)
+{
+    std::uniform_int_distribution<int> quarter(0, 3);
+    std::uniform_int_distribution<int> fullRange(INT_MIN, INT_MAX);
+    switch (quarter(rng)) {
+    case 0:
+        return INT_MIN;
+    case 1:
+        return INT_MAX;
+    default:
+        return fullRange(rng) / 1024;
+    }
+}
+
 // Random arrays of random length, with a tail that must come back as it was.
 TEST(TriInsertion, MatchesStdSortOnRandomArrays)
 {
     std::mt19937 rng(20261221);
     std::uniform_int_distribution<int> fullRange(INT_MIN, INT_MAX);
     std::uniform_int_distribution<int> fewDistinct(0, 3);
-    std::uniform_int_distribution<int> extremes(0, 3);
     std::uniform_int_distribution<int> length(0, 300);
     const std::vector<int> tail = {INT_MIN, -1, 0, INT_MAX};
 
@@ -137,12 +153,8 @@ TEST(TriInsertion, MatchesStdSortOnRandomArrays)
             case 1:
                 tab.push_back(fewDistinct(rng));
                 break;
-            default: {
-                const int pick = extremes(rng);
-                tab.push_back(pick == 0   ? INT_MIN
-                              : pick == 1 ? INT_MAX
-                                          : fullRange(rng) / 1024);
-            }
+            default:
+                tab.push_back(endOrInside(rng));
             }
         }
         std::vector<int> expected = tab;
