@@ -87,10 +87,14 @@ TEST_P(TriInsertionCase, StaysWithinBounds)
 INSTANTIATE_TEST_SUITE_P(Table, TriInsertionCase, testing::ValuesIn(kSortCases),
                          CaseName());
 
+// The check is that the calls return: a read or write through the null
+// pointer would crash the test, and in the sanitizers' builds so would
+// arithmetic on it.
 TEST(TriInsertion, AcceptsNullWhenEmpty)
 {
     triInsertion(nullptr, 0);
     triInsertion(nullptr, -1);
+    SUCCEED();
 }
 
 // Every array of up to seven elements, up to the order of its values: each
