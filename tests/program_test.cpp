@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
 #include <sys/wait.h>
 
+#include <csignal>
 #include <ostream>
 #include <string>
 #include <vector>

@@ -1,12 +1,12 @@
 #include "run_program.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <system_error>
 #include <utility>
@@ -49,7 +49,7 @@ class Fd
         reset();
     }
 
-    int get() const
+    [[nodiscard]] int get() const
     {
         return fd_;
     }
