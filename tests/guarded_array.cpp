@@ -20,9 +20,10 @@ void require(bool ok)
 
 } // namespace
 
-GuardedArray::GuardedArray(const std::vector<int>& values, Side side)
-    : size_(values.size())
+GuardedArray::GuardedArray(const std::vector<int>& values, int count, Side side)
+    : size_(static_cast<std::size_t>(std::max(count, 0)))
 {
+    require(size_ <= values.size());
     pageBytes_ = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     const std::size_t bytes = size_ * sizeof(int);
     const std::size_t usableBytes =
@@ -38,7 +39,7 @@ GuardedArray::GuardedArray(const std::vector<int>& values, Side side)
     data_ = side == Side::Left
                 ? reinterpret_cast<int*>(usable)
                 : reinterpret_cast<int*>(usable + usableBytes) - size_;
-    std::copy(values.begin(), values.end(), data_);
+    std::copy_n(values.begin(), size_, data_);
 }
 
 GuardedArray::~GuardedArray()

@@ -16,7 +16,9 @@ enum class Side { Left, Right };
 class GuardedArray
 {
   public:
-    GuardedArray(const std::vector<int>& values, Side side);
+    // Holds the first count of values, as a routine given count reads
+    // them: none when count is zero or negative.
+    GuardedArray(const std::vector<int>& values, int count, Side side);
     ~GuardedArray();
     GuardedArray(const GuardedArray&) = delete;
     GuardedArray& operator=(const GuardedArray&) = delete;

@@ -2,22 +2,17 @@
 // standard streams set up in each way that matters, and its exact bytes and
 // status are checked.
 
+#include "run_program.h"
+
 #include "case_name.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
 #include <sys/wait.h>
-#include <termios.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstdlib>
+#include <csignal>
 #include <ostream>
 #include <string>
-#include <system_error>
-#include <utility>
 #include <vector>
 
 namespace
@@ -25,281 +20,20 @@ namespace
 
 const std::string kDemoOutput = "3 \n2 \n5 \n1 \n4 \n\n1 \n2 \n3 \n4 \n5 \n";
 
-enum class Input { Closed, DevNull, SilentPipe, PendingPipe, Terminal };
-
-enum class Output {
-    Pipe,
-    File,
-    Terminal,
-    DevFull,
-    Closed,
-    ReaderGone,
-    ReaderGoneSigpipeIgnored
-};
-
-struct RunResult {
-    std::string out;
-    std::string err;
-    int status = 0;
-    // What was still waiting on a pending standard input after the run.
-    std::string unreadInput;
-};
-
-// Ends the case when a call that the harness needs has failed. The case
-// fails with the call's name and reason, the other cases still run, and the
-// descriptors opened so far are closed as the exception unwinds.
-void require(bool ok, const std::string& call)
-{
-    if (!ok)
-        throw std::system_error(errno, std::generic_category(), call);
-}
-
-// Owns one descriptor and closes it exactly once: when it is reset, when it
-// is overwritten by a move, or when it goes out of scope. No descriptor is
-// left open and no number is closed again after the system has handed it out
-// for another.
-class Fd
-{
-  public:
-    Fd() = default;
-    explicit Fd(int fd) : fd_(fd)
-    {
-    }
-    Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1))
-    {
-    }
-    Fd& operator=(Fd&& other) noexcept
-    {
-        reset(std::exchange(other.fd_, -1));
-        return *this;
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    ~Fd()
-    {
-        reset();
-    }
-
-    int get() const
-    {
-        return fd_;
-    }
-    void reset(int fd = -1)
-    {
-        if (fd_ >= 0)
-            close(fd_);
-        fd_ = fd;
-    }
-
-  private:
-    int fd_ = -1;
-};
-
-std::string readAll(const Fd& fd)
-{
-    std::string bytes;
-    char buffer[4096];
-    ssize_t got;
-    while ((got = read(fd.get(), buffer, sizeof buffer)) > 0 ||
-           (got < 0 && errno == EINTR)) {
-        if (got > 0)
-            bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    return bytes;
-}
-
-// Every descriptor is opened close-on-exec, so that the child gets only the
-// three that it is given.
-Fd openFile(const std::string& path, int flags)
-{
-    Fd fd(open(path.c_str(), flags | O_CLOEXEC));
-    require(fd.get() >= 0, "open " + path);
-    return fd;
-}
-
-// A regular file that no name leads to, gone with its last descriptor.
-Fd openTemporaryFile()
-{
-    std::string name = "/tmp/tri-insertion-XXXXXX";
-    Fd fd(mkostemp(name.data(), O_CLOEXEC));
-    require(fd.get() >= 0, "mkostemp");
-    require(unlink(name.c_str()) == 0, "unlink " + name);
-    return fd;
-}
-
-struct Pipe {
-    Fd readEnd;
-    Fd writeEnd;
-};
-
-Pipe openPipe()
-{
-    int fds[2];
-    require(pipe2(fds, O_CLOEXEC) == 0, "pipe2");
-    return {Fd(fds[0]), Fd(fds[1])};
-}
-
-struct Terminal {
-    Fd master;
-    Fd slave;
-};
-
-// A pseudo-terminal with output processing off, so that "\n" reaches the
-// master side as it was written instead of as "\r\n". Only the terminal
-// cases open one. On a host without pseudo-terminals they fail, and only
-// they: how the program behaves on a terminal is part of what it promises,
-// and a skipped case would let the suite pass there without checking it.
-Terminal openTerminal()
-{
-    Terminal terminal;
-    terminal.master = Fd(posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC));
-    require(terminal.master.get() >= 0, "posix_openpt");
-    require(grantpt(terminal.master.get()) == 0, "grantpt");
-    require(unlockpt(terminal.master.get()) == 0, "unlockpt");
-    const char* name = ptsname(terminal.master.get());
-    require(name != nullptr, "ptsname");
-    terminal.slave = openFile(name, O_RDWR | O_NOCTTY);
-    termios mode{};
-    require(tcgetattr(terminal.slave.get(), &mode) == 0, "tcgetattr");
-    mode.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-    require(tcsetattr(terminal.slave.get(), TCSANOW, &mode) == 0, "tcsetattr");
-    return terminal;
-}
-
-// Gives the child fd as its descriptor target, or leaves target closed when
-// fd holds none. It runs between fork and exec, where only
-// async-signal-safe calls are allowed. When the harness was started with
-// target closed, fd may already have its number; dup2 then does nothing,
-// and the descriptor would still be closed on exec.
-bool attach(const Fd& fd, int target)
-{
-    if (fd.get() < 0)
-        return close(target) == 0 || errno == EBADF;
-    if (fd.get() == target)
-        return fcntl(target, F_SETFD, 0) == 0;
-    return dup2(fd.get(), target) == target;
-}
-
-// Runs the program with the given arguments and standard streams. An alarm
-// ends a child that hangs, as it would if it waited on its input.
-RunResult runProgram(const std::vector<std::string>& args, Input input,
-                     Output output)
-{
-    // The child's standard input, and the other end of the pipe or terminal
-    // that it reads from. The parent holds that end until the child is
-    // gone, so that a read would wait instead of seeing an end of file.
-    Fd in;
-    Fd inPeer;
-    switch (input) {
-    case Input::Closed:
-        break;
-    case Input::DevNull:
-        in = openFile("/dev/null", O_RDONLY);
-        break;
-    case Input::SilentPipe:
-    case Input::PendingPipe: {
-        Pipe pipe = openPipe();
-        in = std::move(pipe.readEnd);
-        inPeer = std::move(pipe.writeEnd);
-        break;
-    }
-    case Input::Terminal: {
-        Terminal terminal = openTerminal();
-        in = std::move(terminal.slave);
-        inPeer = std::move(terminal.master);
-        break;
-    }
-    }
-    if (input == Input::PendingPipe)
-        require(write(inPeer.get(), "unread\n", 7) == 7, "write");
-
-    // The child's standard output, and where the parent reads what reached
-    // it.
-    Fd out;
-    Fd outPeer;
-    switch (output) {
-    case Output::Pipe:
-    case Output::ReaderGone:
-    case Output::ReaderGoneSigpipeIgnored: {
-        Pipe pipe = openPipe();
-        out = std::move(pipe.writeEnd);
-        outPeer = std::move(pipe.readEnd);
-        break;
-    }
-    case Output::File:
-        outPeer = openTemporaryFile();
-        out = Fd(fcntl(outPeer.get(), F_DUPFD_CLOEXEC, 0));
-        require(out.get() >= 0, "fcntl");
-        break;
-    case Output::Terminal: {
-        Terminal terminal = openTerminal();
-        out = std::move(terminal.slave);
-        outPeer = std::move(terminal.master);
-        break;
-    }
-    case Output::DevFull:
-        out = openFile("/dev/full", O_WRONLY);
-        break;
-    case Output::Closed:
-        break;
-    }
-    if (output == Output::ReaderGone ||
-        output == Output::ReaderGoneSigpipeIgnored)
-        outPeer.reset();
-
-    Pipe err = openPipe();
-    const std::string path = TRI_INSERTION_PATH;
-    std::vector<char*> argv = {const_cast<char*>(path.c_str())};
-    for (const std::string& arg : args)
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-
-    const pid_t pid = fork();
-    require(pid >= 0, "fork");
-    if (pid == 0) {
-        if (!attach(in, STDIN_FILENO) || !attach(out, STDOUT_FILENO) ||
-            dup2(err.writeEnd.get(), STDERR_FILENO) < 0)
-            _exit(127);
-        signal(SIGPIPE,
-               output == Output::ReaderGoneSigpipeIgnored ? SIG_IGN : SIG_DFL);
-        alarm(10);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-
-    // Until the parent's own copies of the child's output and error ends are
-    // closed, neither pipe nor terminal ever reports the end of the output.
-    out.reset();
-    err.writeEnd.reset();
-
-    RunResult run;
-    // Once the child has closed the slave, reading the master gives the
-    // pending bytes and then fails with EIO.
-    if (output == Output::Pipe || output == Output::Terminal)
-        run.out = readAll(outPeer);
-    run.err = readAll(err.readEnd);
-    require(waitpid(pid, &run.status, 0) == pid, "waitpid");
-    if (output == Output::File) {
-        require(lseek(outPeer.get(), 0, SEEK_SET) == 0, "lseek");
-        run.out = readAll(outPeer);
-    }
-    if (input == Input::PendingPipe) {
-        inPeer.reset();
-        run.unreadInput = readAll(in);
-    }
-    return run;
-}
-
+// A field left out is that of a run with no arguments, /dev/null for input
+// and a pipe for output, which prints the demonstration and exits with 0.
+// Every field but the name has an initializer, even an empty one, so that a
+// row may leave it out: g++ warns of a field left out that has none.
 struct ProgramCase {
     const char* name;
-    std::vector<std::string> args;
-    Input input;
-    Output output;
-    std::string expectedOut;
-    std::string expectedErr;
-    // An exit code, or the number of the signal that ends the process.
-    int exitCode;
-    int signal;
+    std::vector<std::string> args{};
+    Input input = Input::DevNull;
+    Output output = Output::Pipe;
+    std::string expectedOut = kDemoOutput;
+    std::string expectedErr{};
+    int exitCode = 0;
+    // When not 0, the signal that must end the process instead of an exit.
+    int signal = 0;
 };
 
 void PrintTo(const ProgramCase& c, std::ostream* os)
@@ -308,60 +42,33 @@ void PrintTo(const ProgramCase& c, std::ostream* os)
 }
 
 const ProgramCase kProgramCases[] = {
-    {"Pipe", {}, Input::DevNull, Output::Pipe, kDemoOutput, "", 0, 0},
-    {"File", {}, Input::DevNull, Output::File, kDemoOutput, "", 0, 0},
-    {"Terminal", {}, Input::DevNull, Output::Terminal, kDemoOutput, "", 0, 0},
-    {"Arguments",
-     {"a", "--help", "-", "", "-v"},
-     Input::DevNull,
-     Output::Pipe,
-     kDemoOutput,
-     "",
-     0,
-     0},
-    {"StdinClosed", {}, Input::Closed, Output::Pipe, kDemoOutput, "", 0, 0},
-    {"StdinSilentPipe",
-     {},
-     Input::SilentPipe,
-     Output::Pipe,
-     kDemoOutput,
-     "",
-     0,
-     0},
-    {"StdinPendingPipe",
-     {},
-     Input::PendingPipe,
-     Output::Pipe,
-     kDemoOutput,
-     "",
-     0,
-     0},
-    {"StdinTerminal", {}, Input::Terminal, Output::Pipe, kDemoOutput, "", 0, 0},
-    {"DevFull",
-     {},
-     Input::DevNull,
-     Output::DevFull,
-     "",
-     "tri-insertion: write error: No space left on device\n",
-     1,
-     0},
-    {"StdoutClosed",
-     {},
-     Input::DevNull,
-     Output::Closed,
-     "",
-     "tri-insertion: write error: Bad file descriptor\n",
-     1,
-     0},
-    {"ReaderGoneSigpipeIgnored",
-     {},
-     Input::DevNull,
-     Output::ReaderGoneSigpipeIgnored,
-     "",
-     "tri-insertion: write error: Broken pipe\n",
-     1,
-     0},
-    {"ReaderGone", {}, Input::DevNull, Output::ReaderGone, "", "", 0, SIGPIPE},
+    {.name = "Pipe"},
+    {.name = "File", .output = Output::File},
+    {.name = "Terminal", .output = Output::Terminal},
+    {.name = "Arguments", .args = {"a", "--help", "-", "", "-v"}},
+    {.name = "StdinClosed", .input = Input::Closed},
+    {.name = "StdinSilentPipe", .input = Input::SilentPipe},
+    {.name = "StdinPendingPipe", .input = Input::PendingPipe},
+    {.name = "StdinTerminal", .input = Input::Terminal},
+    {.name = "DevFull",
+     .output = Output::DevFull,
+     .expectedOut = "",
+     .expectedErr = "tri-insertion: write error: No space left on device\n",
+     .exitCode = 1},
+    {.name = "StdoutClosed",
+     .output = Output::Closed,
+     .expectedOut = "",
+     .expectedErr = "tri-insertion: write error: Bad file descriptor\n",
+     .exitCode = 1},
+    {.name = "ReaderGoneSigpipeIgnored",
+     .output = Output::ReaderGoneSigpipeIgnored,
+     .expectedOut = "",
+     .expectedErr = "tri-insertion: write error: Broken pipe\n",
+     .exitCode = 1},
+    {.name = "ReaderGone",
+     .output = Output::ReaderGone,
+     .expectedOut = "",
+     .signal = SIGPIPE},
 };
 
 class ProgramStreams : public testing::TestWithParam<ProgramCase>
@@ -371,7 +78,8 @@ class ProgramStreams : public testing::TestWithParam<ProgramCase>
 TEST_P(ProgramStreams, WritesExactBytesAndStatus)
 {
     const ProgramCase& c = GetParam();
-    const RunResult run = runProgram(c.args, c.input, c.output);
+    const RunResult run =
+        runProgram(TRI_INSERTION_PATH, c.args, c.input, c.output);
     EXPECT_EQ(run.out, c.expectedOut);
     EXPECT_EQ(run.err, c.expectedErr);
     if (c.signal != 0) {
@@ -382,7 +90,7 @@ TEST_P(ProgramStreams, WritesExactBytesAndStatus)
         EXPECT_EQ(WEXITSTATUS(run.status), c.exitCode);
     }
     if (c.input == Input::PendingPipe) {
-        EXPECT_EQ(run.unreadInput, "unread\n");
+        EXPECT_EQ(run.unreadInput, kPendingInput);
     }
 }
 

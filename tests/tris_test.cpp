@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <cstdlib>
 #include <ostream>
 #include <random>
@@ -69,11 +70,9 @@ TEST_P(TriInsertionCase, SortsInPlace)
 // any access outside [0, count) faults.
 bool sortsWithinGuards(const SortCase& c, Side side)
 {
-    const auto n = static_cast<std::size_t>(std::max(c.count, 0));
-    const std::vector<int> expected(c.expected.begin(),
-                                    c.expected.begin() + static_cast<long>(n));
-    GuardedArray guarded(
-        {c.input.begin(), c.input.begin() + static_cast<long>(n)}, side);
+    const std::ptrdiff_t n = std::max(c.count, 0);
+    const std::vector<int> expected(c.expected.begin(), c.expected.begin() + n);
+    GuardedArray guarded(c.input, c.count, side);
     triInsertion(guarded.data(), c.count);
     return guarded.values() == expected;
 }
@@ -88,10 +87,14 @@ TEST_P(TriInsertionCase, StaysWithinBounds)
 INSTANTIATE_TEST_SUITE_P(Table, TriInsertionCase, testing::ValuesIn(kSortCases),
                          CaseName());
 
+// The check is that the calls return: a read or write through the null
+// pointer would crash the test, and in the sanitizers' builds so would
+// arithmetic on it.
 TEST(TriInsertion, AcceptsNullWhenEmpty)
 {
     triInsertion(nullptr, 0);
     triInsertion(nullptr, -1);
+    SUCCEED();
 }
 
 // Every array of up to seven elements, up to the order of its values: each
@@ -117,13 +120,29 @@ TEST(TriInsertion, MatchesStdSortOnEverySmallArray)
     }
 }
 
+// INT_MIN and INT_MAX a quarter of the time each, since a comparison that
+// overflows or a sentinel goes wrong at the ends of the range, and a value
+// well inside it otherwise.
+int endOrInside(std::mt19937& rng)
+{
+    std::uniform_int_distribution<int> quarter(0, 3);
+    std::uniform_int_distribution<int> fullRange(INT_MIN, INT_MAX);
+    switch (quarter(rng)) {
+    case 0:
+        return INT_MIN;
+    case 1:
+        return INT_MAX;
+    default:
+        return fullRange(rng) / 1024;
+    }
+}
+
 // Random arrays of random length, with a tail that must come back as it was.
 TEST(TriInsertion, MatchesStdSortOnRandomArrays)
 {
     std::mt19937 rng(20261221);
     std::uniform_int_distribution<int> fullRange(INT_MIN, INT_MAX);
     std::uniform_int_distribution<int> fewDistinct(0, 3);
-    std::uniform_int_distribution<int> extremes(0, 3);
     std::uniform_int_distribution<int> length(0, 300);
     const std::vector<int> tail = {INT_MIN, -1, 0, INT_MAX};
 
@@ -138,12 +157,8 @@ TEST(TriInsertion, MatchesStdSortOnRandomArrays)
             case 1:
                 tab.push_back(fewDistinct(rng));
                 break;
-            default: {
-                const int pick = extremes(rng);
-                tab.push_back(pick == 0   ? INT_MIN
-                              : pick == 1 ? INT_MAX
-                                          : fullRange(rng) / 1024);
-            }
+            default:
+                tab.push_back(endOrInside(rng));
             }
         }
         std::vector<int> expected = tab;

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <ostream>
@@ -60,8 +59,7 @@ TEST_P(AffichertabCase, WritesOneLinePerElement)
 // [0, count) or any write faults.
 bool listsWithinGuards(const ListingCase& c, Side side)
 {
-    const auto n = static_cast<long>(std::max(c.count, 0));
-    GuardedArray guarded({c.tab.begin(), c.tab.begin() + n}, side);
+    GuardedArray guarded(c.tab, c.count, side);
     guarded.makeReadOnly();
     return captureStdout([&] { affichertab(guarded.data(), c.count); }) ==
            c.expected;
