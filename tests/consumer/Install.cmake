@@ -14,7 +14,9 @@
 # builds SOURCE_DIR in a fresh BINARY_DIR as a distribution does, for the
 # prefix /usr and without the tests, installs it into a staging directory,
 # and expects no RUNPATH and pkg-config's flags to be -ltris alone. The
-# libdir is then the one that the build chose for /usr.
+# libdir is then the one that the build chose for /usr. With CC, the C
+# compiler, it also builds the C11 program APP against the staged tree,
+# with pkg-config's flags for it as a sysroot, and runs it.
 
 # Sets <out> to the value of the entry labelled <label> ("Library soname",
 # "Library runpath", "Library rpath") in the dynamic section of the ELF file
@@ -123,6 +125,24 @@ if(DEFINED PKG_CONFIG)
     if(NOT status EQUAL 0 OR NOT flags STREQUAL "-ltris")
         message(FATAL_ERROR "pkg-config --cflags --libs tris printed "
             "[${flags}] (${status}), expected [-ltris]")
+    endif()
+endif()
+
+if(DEFINED CC)
+    set(ENV{PKG_CONFIG_SYSROOT_DIR} "${stage}")
+    execute_process(COMMAND "${PKG_CONFIG}" --cflags --libs tris
+        OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE)
+    unset(ENV{PKG_CONFIG_SYSROOT_DIR})
+    separate_arguments(flags UNIX_COMMAND "${flags}")
+    run("${CC}" -std=c11 -Wall -Wextra -pedantic -Werror -x c "${APP}"
+        -x none ${flags} -o "${BINARY_DIR}/app")
+    execute_process(
+        COMMAND "${CMAKE_COMMAND}" -E env "LD_LIBRARY_PATH=${root}/${LIBDIR}"
+            "${BINARY_DIR}/app"
+        RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT status EQUAL 0 OR NOT out STREQUAL "-7 \n-7 \n0 \n42 \n2147483647 \n")
+        message(FATAL_ERROR "the C program built against the staged tree "
+            "exited ${status} and wrote:\n[${out}]\n[${err}]")
     endif()
 endif()
 
