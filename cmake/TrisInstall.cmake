@@ -7,9 +7,20 @@ set(TRIS_CMAKE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/tris")
 set(TRIS_PKGCONFIG_DIR "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
 
 # A shared libtris is found from the program's own place, so that an
-# installed tree runs wherever its prefix is.
+# installed tree runs wherever its prefix is. Where the library goes to a
+# directory that the loader searches anyway, one of the platform's own or
+# its multiarch subdirectory, as in a /usr install, the program needs no
+# RUNPATH, and distributions' checkers reject one there.
 get_target_property(TRIS_LIBRARY_TYPE tris TYPE)
-if(TRIS_LIBRARY_TYPE STREQUAL "SHARED_LIBRARY")
+set(TRIS_SYSTEM_LIBDIRS ${CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES})
+if(CMAKE_LIBRARY_ARCHITECTURE)
+    list(TRANSFORM TRIS_SYSTEM_LIBDIRS APPEND "/${CMAKE_LIBRARY_ARCHITECTURE}"
+        OUTPUT_VARIABLE TRIS_MULTIARCH_LIBDIRS)
+    list(APPEND TRIS_SYSTEM_LIBDIRS ${TRIS_MULTIARCH_LIBDIRS})
+endif()
+cmake_path(NORMAL_PATH CMAKE_INSTALL_FULL_LIBDIR OUTPUT_VARIABLE TRIS_FULL_LIBDIR)
+if(TRIS_LIBRARY_TYPE STREQUAL "SHARED_LIBRARY"
+   AND NOT TRIS_FULL_LIBDIR IN_LIST TRIS_SYSTEM_LIBDIRS)
     file(RELATIVE_PATH TRIS_BIN_TO_LIB
         "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_LIBDIR}")
     if(APPLE)
@@ -44,15 +55,12 @@ install(FILES
     "${PROJECT_BINARY_DIR}/trisConfigVersion.cmake"
     DESTINATION "${TRIS_CMAKE_DIR}")
 
-# The pkg-config file finds the prefix from its own place, so that the tree
-# stays correct when installed with cmake --install --prefix.
-if(IS_ABSOLUTE "${TRIS_PKGCONFIG_DIR}")
-    set(TRIS_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
-else()
-    file(RELATIVE_PATH TRIS_PC_UP "/${TRIS_PKGCONFIG_DIR}" "/")
-    string(REGEX REPLACE "/$" "" TRIS_PC_UP "${TRIS_PC_UP}")
-    set(TRIS_PC_PREFIX "\${pcfiledir}/${TRIS_PC_UP}")
-endif()
+# tris.pc names its directories by absolute paths under the prefix, as
+# distributions write them: pkgconf leaves out the -I and -L flags of its
+# system directories only when it sees them whole, so that a /usr install
+# gives -ltris alone. The file is therefore written at install time, for
+# the prefix given then (cmake --install --prefix); a tree moved after its
+# install is served by pkgconf's --define-prefix.
 foreach(dir LIBDIR INCLUDEDIR)
     if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
         set(TRIS_PC_${dir} "${CMAKE_INSTALL_${dir}}")
@@ -60,10 +68,21 @@ foreach(dir LIBDIR INCLUDEDIR)
         set(TRIS_PC_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
     endif()
 endforeach()
+if(IS_ABSOLUTE "${TRIS_PKGCONFIG_DIR}")
+    set(TRIS_PC_DESTINATION "${TRIS_PKGCONFIG_DIR}")
+else()
+    set(TRIS_PC_DESTINATION "\${CMAKE_INSTALL_PREFIX}/${TRIS_PKGCONFIG_DIR}")
+endif()
+# The prefix stays a placeholder until the install script fills it in.
+set(TRIS_PC_PREFIX "@CMAKE_INSTALL_PREFIX@")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/tris.pc.in"
-    "${PROJECT_BINARY_DIR}/tris.pc" @ONLY)
-install(FILES "${PROJECT_BINARY_DIR}/tris.pc"
-    DESTINATION "${TRIS_PKGCONFIG_DIR}")
+    "${PROJECT_BINARY_DIR}/tris.pc.in" @ONLY)
+install(CODE "
+    configure_file([[${PROJECT_BINARY_DIR}/tris.pc.in]]
+        [[${PROJECT_BINARY_DIR}/tris.pc]] @ONLY)
+    file(INSTALL DESTINATION \"${TRIS_PC_DESTINATION}\" TYPE FILE
+        FILES [[${PROJECT_BINARY_DIR}/tris.pc]])
+")
 
 install(FILES "${PROJECT_SOURCE_DIR}/man/tri-insertion.1"
     DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")

@@ -1,6 +1,6 @@
 # Configures the project in a new BINARY_DIR with the options ARGS, given
-# with "|" between them, and checks the outcome: RESULT is "success" or
-# "failure", OUTPUT a regular expression that the configure's output must
+# with "|" between them, and checks the outcome: RESULT is "SUCCEEDS" or
+# "FAILS", OUTPUT a regular expression that the configure's output must
 # match, and ABSENT the build directories, "|"-separated, that it must not
 # make. GENERATOR and CXX are the outer build's. Used as
 #   cmake -DSOURCE_DIR=... -DBINARY_DIR=... -DGENERATOR=... -DCXX=...
@@ -15,9 +15,9 @@ execute_process(
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
 
 if(status EQUAL 0)
-    set(outcome success)
+    set(outcome SUCCEEDS)
 else()
-    set(outcome failure)
+    set(outcome FAILS)
 endif()
 if(NOT outcome STREQUAL RESULT OR NOT out MATCHES "${OUTPUT}")
     message(FATAL_ERROR "configuring with ${ARGS} ended in ${outcome}, "

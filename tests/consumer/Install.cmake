@@ -1,8 +1,22 @@
-# Installs the build tree BINARY_DIR into a fresh PREFIX and checks that
-# every file a user relies on is there, that the library is the one the
-# build made (LIBRARY; for a shared build also SHARED_LIBRARY and its
-# SONAME, read with READELF), and that the installed program runs from
-# wherever the tree is moved.
+# Installs a build of tris and checks the tree: that every file a user
+# relies on is there, that the library is the one the build made (LIBRARY;
+# for a shared build also SHARED_LIBRARY and its SONAME, read with READELF),
+# that the program carries the RUNPATH that its place calls for, and that it
+# runs from wherever the tree is moved. Used in two ways:
+#   cmake -DBINARY_DIR=... -DPREFIX=... -DLIBDIR=... -DRUNPATH=...
+#         -DMANDIR=... -DDOCDIR=... -DLIBRARY=...
+#         [-DSHARED_LIBRARY=... -DSONAME=... -DREADELF=...] -P Install.cmake
+# installs the build tree BINARY_DIR into a fresh PREFIX, and expects the
+# RUNPATH RUNPATH (none if empty) in a shared build's program;
+#   cmake -DSOURCE_DIR=... -DBINARY_DIR=... -DGENERATOR=... -DCXX=...
+#         -DSHARED=ON|OFF -DPKG_CONFIG=... -DMANDIR=... -DDOCDIR=...
+#         -DLIBRARY=... [...] -P Install.cmake
+# builds SOURCE_DIR in a fresh BINARY_DIR as a distribution does, for the
+# prefix /usr and without the tests, installs it into a staging directory,
+# and expects no RUNPATH and pkg-config's flags to be -ltris alone. The
+# libdir is then the one that the build chose for /usr. With CC, the C
+# compiler, it also builds the C11 program APP against the staged tree,
+# with pkg-config's flags for it as a sysroot, and runs it.
 
 # Sets <out> to the value of the entry labelled <label> ("Library soname",
 # "Library runpath", "Library rpath") in the dynamic section of the ELF file
@@ -24,11 +38,33 @@ function(read_dynamic_entry file label out)
     set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 
-file(REMOVE_RECURSE "${PREFIX}")
-execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BINARY_DIR}"
-    --prefix "${PREFIX}" RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "cmake --install failed (${status})")
+function(run)
+    execute_process(COMMAND ${ARGV} RESULT_VARIABLE status
+        OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${ARGV} failed (${status}):\n${out}")
+    endif()
+endfunction()
+
+if(DEFINED SOURCE_DIR)
+    file(REMOVE_RECURSE "${BINARY_DIR}")
+    set(stage "${BINARY_DIR}/staging")
+    run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${BINARY_DIR}"
+        -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
+        -DBUILD_TESTING=OFF "-DBUILD_SHARED_LIBS=${SHARED}")
+    run("${CMAKE_COMMAND}" --build "${BINARY_DIR}")
+    run("${CMAKE_COMMAND}" -E env "DESTDIR=${stage}"
+        "${CMAKE_COMMAND}" --install "${BINARY_DIR}")
+    set(root "${stage}/usr")
+    set(RUNPATH "")
+    file(STRINGS "${BINARY_DIR}/CMakeCache.txt" LIBDIR
+        REGEX "^CMAKE_INSTALL_LIBDIR:[A-Z]+=")
+    string(REGEX REPLACE "^[^=]*=" "" LIBDIR "${LIBDIR}")
+else()
+    file(REMOVE_RECURSE "${PREFIX}")
+    run("${CMAKE_COMMAND}" --install "${BINARY_DIR}" --prefix "${PREFIX}")
+    set(root "${PREFIX}")
 endif()
 
 foreach(file
@@ -42,48 +78,84 @@ foreach(file
         "${LIBDIR}/pkgconfig/tris.pc"
         "${MANDIR}/man1/tri-insertion.1"
         "${DOCDIR}/LICENSE")
-    if(NOT EXISTS "${PREFIX}/${file}")
+    if(NOT EXISTS "${root}/${file}")
         message(FATAL_ERROR "not installed: ${file}")
     endif()
 endforeach()
 
 if(DEFINED SHARED_LIBRARY)
-    set(library "${PREFIX}/${LIBDIR}/${SHARED_LIBRARY}")
+    set(library "${root}/${LIBDIR}/${SHARED_LIBRARY}")
     read_dynamic_entry("${library}" "Library soname" soname)
     if(NOT soname STREQUAL SONAME)
         message(FATAL_ERROR "${library} has the SONAME [${soname}], "
             "expected ${SONAME}")
     endif()
     foreach(link "${SONAME}" "${LIBRARY}")
-        file(REAL_PATH "${PREFIX}/${LIBDIR}/${link}" target)
-        if(NOT IS_SYMLINK "${PREFIX}/${LIBDIR}/${link}"
+        file(REAL_PATH "${root}/${LIBDIR}/${link}" target)
+        if(NOT IS_SYMLINK "${root}/${LIBDIR}/${link}"
            OR NOT target STREQUAL library)
             message(FATAL_ERROR "${link} is not a link to ${SHARED_LIBRARY}")
         endif()
     endforeach()
-    # The program must find the library from its own place, not from the
-    # build tree.
-    set(program "${PREFIX}/bin/tri-insertion")
+    # Outside the loader's own directories the program finds the library
+    # from its own place, never from the build tree; inside them it needs
+    # no RUNPATH, and has none.
+    set(program "${root}/bin/tri-insertion")
     read_dynamic_entry("${program}" "Library runpath" runpath)
     read_dynamic_entry("${program}" "Library rpath" rpath)
-    string(FIND "${runpath}${rpath}" "${BINARY_DIR}" inBuildTree)
-    if("${runpath}${rpath}" STREQUAL "")
-        message(FATAL_ERROR "bin/tri-insertion has neither RUNPATH nor "
-            "RPATH, so it finds ${SONAME} only where the system looks")
-    elseif(NOT inBuildTree EQUAL -1)
-        message(FATAL_ERROR "bin/tri-insertion looks for ${SONAME} in the "
-            "build tree: RUNPATH [${runpath}], RPATH [${rpath}]")
+    if(NOT runpath STREQUAL RUNPATH OR NOT rpath STREQUAL "")
+        message(FATAL_ERROR "bin/tri-insertion has the RUNPATH [${runpath}] "
+            "and the RPATH [${rpath}], expected the RUNPATH [${RUNPATH}] "
+            "and no RPATH")
+    endif()
+    if(RUNPATH STREQUAL "")
+        # Where the loader would look by itself.
+        set(loader_path "LD_LIBRARY_PATH=${root}.moved/${LIBDIR}")
+    endif()
+endif()
+
+if(DEFINED PKG_CONFIG)
+    # pkgconf leaves out the flags of its system directories, which a /usr
+    # install's are, only when tris.pc names them whole.
+    set(ENV{PKG_CONFIG_PATH} "${root}/${LIBDIR}/pkgconfig")
+    unset(ENV{PKG_CONFIG_SYSROOT_DIR})
+    execute_process(COMMAND "${PKG_CONFIG}" --cflags --libs tris
+        RESULT_VARIABLE status OUTPUT_VARIABLE flags ERROR_VARIABLE flags
+        OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT status EQUAL 0 OR NOT flags STREQUAL "-ltris")
+        message(FATAL_ERROR "pkg-config --cflags --libs tris printed "
+            "[${flags}] (${status}), expected [-ltris]")
+    endif()
+endif()
+
+if(DEFINED CC)
+    set(ENV{PKG_CONFIG_SYSROOT_DIR} "${stage}")
+    execute_process(COMMAND "${PKG_CONFIG}" --cflags --libs tris
+        OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE)
+    unset(ENV{PKG_CONFIG_SYSROOT_DIR})
+    separate_arguments(flags UNIX_COMMAND "${flags}")
+    run("${CC}" -std=c11 -Wall -Wextra -pedantic -Werror -x c "${APP}"
+        -x none ${flags} -o "${BINARY_DIR}/app")
+    execute_process(
+        COMMAND "${CMAKE_COMMAND}" -E env "LD_LIBRARY_PATH=${root}/${LIBDIR}"
+            "${BINARY_DIR}/app"
+        RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT status EQUAL 0 OR NOT out STREQUAL "-7 \n-7 \n0 \n42 \n2147483647 \n")
+        message(FATAL_ERROR "the C program built against the staged tree "
+            "exited ${status} and wrote:\n[${out}]\n[${err}]")
     endif()
 endif()
 
 # The installed tree must run wherever it is put: it is moved for the run,
 # so that neither a path into the build tree nor the prefix itself can help.
-set(moved "${PREFIX}.moved")
+set(moved "${root}.moved")
 file(REMOVE_RECURSE "${moved}")
-file(RENAME "${PREFIX}" "${moved}")
-execute_process(COMMAND "${moved}/bin/tri-insertion"
+file(RENAME "${root}" "${moved}")
+execute_process(
+    COMMAND "${CMAKE_COMMAND}" -E env --unset=LD_LIBRARY_PATH ${loader_path}
+        "${moved}/bin/tri-insertion"
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-file(RENAME "${moved}" "${PREFIX}")
+file(RENAME "${moved}" "${root}")
 if(NOT status EQUAL 0 OR NOT out STREQUAL "3 \n2 \n5 \n1 \n4 \n\n1 \n2 \n3 \n4 \n5 \n")
     message(FATAL_ERROR "the installed tri-insertion, moved, exited "
         "${status} and wrote:\n[${out}]\n[${err}]")

@@ -1,18 +1,36 @@
-# Builds the consumer project in BINARY_DIR with the given TRIS_USE, runs its
-# program and checks the program's exact output. Used as
+# Builds the consumer program app.cpp in BINARY_DIR with the given TRIS_USE,
+# as C++ or, with LANGUAGE C, as C11, runs it and checks its exact output.
+# Used as
 #   cmake -DTRIS_USE=find_package|pkg-config|add_subdirectory|FetchContent
-#         -DBINARY_DIR=... -DTRIS_SOURCE_DIR=... -DPREFIX=... -DPKGCONFIG_DIR=...
-#         -DGENERATOR=... -DCXX=... -DCXXFLAGS=... -DSHARED=ON|OFF
-#         [-DINSTALL_TRIS=ON] -P RunConsumer.cmake
-# SHARED builds tris as a shared library where the consumer builds it, and
+#         -DLANGUAGE=CXX|C -DBINARY_DIR=... -DTRIS_SOURCE_DIR=... -DPREFIX=...
+#         -DLIBDIR=... -DPKG_CONFIG=... -DGENERATOR=... -DCXX=... -DCC=...
+#         -DFLAGS=... -DSHARED=ON|OFF [-DINSTALL_TRIS=ON] -P RunConsumer.cmake
+# PREFIX is where the install test put tris, with its libraries in LIBDIR.
+# FLAGS are the flags that tris was compiled with, which the program is
+# compiled with too, so that a sanitized library finds its run-time. SHARED
+# builds tris as a shared library where the consumer builds it, and
 # INSTALL_TRIS asks a subproject tris for its install rules.
 set(expected "-7 \n-7 \n0 \n42 \n2147483647 \n")
+set(app "${CMAKE_CURRENT_LIST_DIR}/app.cpp")
+# What the C consumers are held to: C11 with no extension, and no warning.
+set(c_options -std=c11 -Wall -Wextra -pedantic -Werror)
 
 function(run)
     execute_process(COMMAND ${ARGV} RESULT_VARIABLE status
         OUTPUT_VARIABLE out ERROR_VARIABLE out)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "${ARGV} failed (${status}):\n${out}")
+    endif()
+endfunction()
+
+# Fails unless pkg-config, run with the arguments given, prints <expected>.
+function(expect_pkg_config expected)
+    execute_process(COMMAND "${PKG_CONFIG}" ${ARGN} --cflags --libs tris
+        RESULT_VARIABLE status OUTPUT_VARIABLE flags ERROR_VARIABLE flags
+        OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT status EQUAL 0 OR NOT flags STREQUAL expected)
+        message(FATAL_ERROR "pkg-config ${ARGN} --cflags --libs tris "
+            "printed [${flags}] (${status}), expected [${expected}]")
     endif()
 endfunction()
 
@@ -23,27 +41,47 @@ endif()
 file(REMOVE_RECURSE "${BINARY_DIR}")
 if(TRIS_USE STREQUAL "pkg-config")
     # No CMake on the consumer's side: the compiler driver and pkg-config.
+    # tris.pc names the prefix given to cmake --install, not the one the
+    # build was configured for.
     file(MAKE_DIRECTORY "${BINARY_DIR}")
-    set(ENV{PKG_CONFIG_PATH} "${PKGCONFIG_DIR}")
-    execute_process(COMMAND pkg-config --cflags --libs tris
-        RESULT_VARIABLE status OUTPUT_VARIABLE flags
-        OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "pkg-config does not know tris")
+    set(ENV{PKG_CONFIG_PATH} "${PREFIX}/${LIBDIR}/pkgconfig")
+    unset(ENV{PKG_CONFIG_SYSROOT_DIR})
+    set(libdir "${PREFIX}/${LIBDIR}")
+    expect_pkg_config("-I${PREFIX}/include -L${libdir} -ltris")
+    execute_process(COMMAND "${PKG_CONFIG}" --cflags --libs tris
+        OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE)
+    separate_arguments(flags UNIX_COMMAND "${FLAGS} ${flags}")
+    # The RUNPATH finds a shared libtris outside the loader's own
+    # directories, and does no harm to a static one.
+    if(LANGUAGE STREQUAL "C")
+        run("${CC}" ${c_options} -x c "${app}" -x none ${flags}
+            "-Wl,-rpath,${libdir}" -o "${BINARY_DIR}/app")
+    else()
+        run("${CXX}" "${app}" ${flags} "-Wl,-rpath,${libdir}"
+            -o "${BINARY_DIR}/app")
     endif()
-    separate_arguments(flags UNIX_COMMAND "${CXXFLAGS} ${flags}")
-    run("${CXX}" "${CMAKE_CURRENT_LIST_DIR}/app.cpp" ${flags}
-        -o "${BINARY_DIR}/app")
-    # A shared libtris outside the loader's own directories is found as
-    # any such library is: through LD_LIBRARY_PATH.
-    execute_process(COMMAND pkg-config --variable=libdir tris
-        OUTPUT_VARIABLE libdir OUTPUT_STRIP_TRAILING_WHITESPACE)
-    set(ENV{LD_LIBRARY_PATH} "${libdir}")
+
+    # A tree moved after its install is served by --define-prefix, which
+    # takes the prefix to be two levels above the directory of tris.pc, as
+    # it is for a libdir such as lib.
+    if(NOT LIBDIR MATCHES "/")
+        set(moved "${BINARY_DIR}/moved")
+        file(COPY "${PREFIX}/${LIBDIR}/pkgconfig/tris.pc"
+            DESTINATION "${moved}/${LIBDIR}/pkgconfig")
+        set(ENV{PKG_CONFIG_PATH} "${moved}/${LIBDIR}/pkgconfig")
+        expect_pkg_config("-I${moved}/include -L${moved}/${LIBDIR} -ltris"
+            --define-prefix)
+    endif()
+elseif(LANGUAGE STREQUAL "C")
+    run("${CMAKE_COMMAND}" -S "${CMAKE_CURRENT_LIST_DIR}/c" -B "${BINARY_DIR}"
+        -G "${GENERATOR}" "-DCMAKE_C_COMPILER=${CC}"
+        "-DCMAKE_C_FLAGS=${FLAGS}" "-DCMAKE_PREFIX_PATH=${PREFIX}")
+    run("${CMAKE_COMMAND}" --build "${BINARY_DIR}")
 else()
     run("${CMAKE_COMMAND}" -S "${CMAKE_CURRENT_LIST_DIR}" -B "${BINARY_DIR}"
         -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
         "-DTRIS_USE=${TRIS_USE}" "-DTRIS_SOURCE_DIR=${TRIS_SOURCE_DIR}"
-        "-DCMAKE_CXX_FLAGS=${CXXFLAGS}" "-DCMAKE_PREFIX_PATH=${PREFIX}"
+        "-DCMAKE_CXX_FLAGS=${FLAGS}" "-DCMAKE_PREFIX_PATH=${PREFIX}"
         "-DBUILD_SHARED_LIBS=${SHARED}" ${install_tris}
         -DCMAKE_EXPORT_COMPILE_COMMANDS=ON)
     run("${CMAKE_COMMAND}" --build "${BINARY_DIR}")

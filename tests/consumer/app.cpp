@@ -1,10 +1,9 @@
 #include <tris/tris.h>
 #include <tris/utils.h>
 
-int main()
+int main(void)
 {
-    int tab[] = {2147483647, -7, 0, 42, -7};
-    triInsertion(tab, 5);
-    affichertab(tab, 5);
-    return 0;
+    int scores[] = {42, -7, 0, 2147483647, -7};
+    triInsertion(scores, 5);
+    affichertab(scores, 5); // -7, -7, 0, 42, 2147483647, one a line
 }
