@@ -67,10 +67,13 @@ std::vector<int> makeArray(Shape shape, int n, std::mt19937& rng)
     std::uniform_int_distribution<int> anyValue;
     std::vector<int> tab(static_cast<std::size_t>(n));
     for (int& value : tab)
-        value = shape == Shape::few ? anyValue(rng) & 3 : anyValue(rng);
+        value = anyValue(rng);
     switch (shape) {
     case Shape::random:
+        break;
     case Shape::few:
+        for (int& value : tab)
+            value &= 3;
         break;
     case Shape::sorted:
         std::sort(tab.begin(), tab.end());
