@@ -22,15 +22,8 @@ except ImportError as error:
 matplotlib.use("svg")
 import matplotlib.pyplot as plt  # noqa: E402 (after choosing the backend)
 
-from table import OURS, load, shapes_of, sizes_of, sorts_of  # noqa: E402
-
-# Display names of the sorts whose function names say less.
-LABELS = {
-    "guardedInsertion": "guarded insertion",
-    "libstdcxxInsertion": "libstdc++ insertion",
-    "stdSort": "std::sort",
-    "stdStableSort": "std::stable_sort",
-}
+from table import (LABELS, OURS, load, shapes_of, sizes_of,  # noqa: E402
+                   sorts_of)
 
 
 def main(report, output):

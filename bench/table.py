@@ -3,10 +3,11 @@
 
 Each sort was run in several copies that differ only in where their code
 sits; a sort's time in a cell is the best of its copies, each copy taken at
-its median over repetitions. Ratios compare triInsertion with the faster of
-the two peer insertion sorts in the same cell. A report of a filtered run
-gives the cells it has; a cell that a sort lacks is shown as a dash. Sorts
-added with TRIS_BENCH_EXTRA_SORTS come after the project's own.
+its median over repetitions. Ratios compare ours with the faster of the
+peer insertion sorts in the same cell. Sorts and shapes come in the order of
+bench/lineup.json. A report of a filtered run gives the cells it has; a cell
+that a sort lacks is shown as a dash. Sorts added with
+TRIS_BENCH_EXTRA_SORTS come after the project's own.
 
     tris-bench --benchmark_repetitions=5 --benchmark_out=run.json \
         --benchmark_out_format=json
@@ -19,11 +20,22 @@ import re
 import statistics
 import sys
 from collections import defaultdict
+from pathlib import Path
 
-OURS = "triInsertion"
-PEERS = ["guardedInsertion", "libstdcxxInsertion"]
-OTHERS = ["stdSort", "stdStableSort"]
-SHAPES = ["random", "sorted", "reversed", "few", "organpipe", "nearly"]
+# The sorts and shapes, in the order shown, with the sorts' roles and
+# display names: the list that the benchmark is built from.
+with open(Path(__file__).with_name("lineup.json")) as lineup:
+    LINEUP = json.load(lineup)
+SORTS = [sort["function"] for sort in LINEUP["sorts"]]
+ROLES = defaultdict(list)
+for sort in LINEUP["sorts"]:
+    ROLES[sort.get("role")].append(sort["function"])
+(OURS,) = ROLES["ours"]
+PEERS = ROLES["peer"]
+(THRESHOLD,) = ROLES["threshold"]
+LABELS = {sort["function"]: sort.get("label", sort["function"])
+          for sort in LINEUP["sorts"]}
+SHAPES = [shape["name"] for shape in LINEUP["shapes"]]
 NAME = re.compile(r"^(\w+)@(\d+)/(\w+)/(\d+)(?:/manual_time)?$")
 MISSING = "—"
 
@@ -48,10 +60,10 @@ def load(path):
 
 
 def sorts_of(best):
-    """The report's sorts: ours, the peers and the standard sorts, then the
-    others in the order of their names."""
+    """The report's sorts: those of the lineup in its order, then the others
+    in the order of their names."""
     present = {sort for sort, _, _ in best}
-    known = [s for s in [OURS] + PEERS + OTHERS if s in present]
+    known = [s for s in SORTS if s in present]
     return known + sorted(present - set(known))
 
 
@@ -75,13 +87,14 @@ def ratio(best, shape, n):
     return best[OURS, shape, n] / min(peers)
 
 
-def std_sort_from(best, shape):
-    """The smallest n from which std::sort is faster than ours at that size
-    and every larger one that both were timed at, or None, and those sizes."""
+def threshold_from(best, shape):
+    """The smallest n from which the threshold sort is faster than ours at
+    that size and every larger one that both were timed at, or None, and
+    those sizes."""
     sizes = [n for n in sizes_of(best, shape)
-             if ("stdSort", shape, n) in best and (OURS, shape, n) in best]
+             if (THRESHOLD, shape, n) in best and (OURS, shape, n) in best]
     wins = [n for n in sizes
-            if all(best["stdSort", shape, m] < best[OURS, shape, m]
+            if all(best[THRESHOLD, shape, m] < best[OURS, shape, m]
                    for m in sizes if m >= n)]
     return (wins[0] if wins else None), sizes
 
@@ -116,15 +129,15 @@ def main(path):
               f"{math.exp(sum(map(math.log, small)) / len(small)):.2f}.")
     verdicts = []
     for shape in shapes_of(best):
-        first, sizes = std_sort_from(best, shape)
+        first, sizes = threshold_from(best, shape)
         if sizes:
             verdicts.append(f"- {shape}: " + (
                 str(first) if first is not None
                 else f"none up to {sizes[-1]}"))
     if verdicts:
         print()
-        print("Smallest n from which std::sort is faster than triInsertion "
-              "at that size and every larger one:")
+        print(f"Smallest n from which {LABELS[THRESHOLD]} is faster than "
+              f"{OURS} at that size and every larger one:")
         print("\n".join(verdicts))
 
 

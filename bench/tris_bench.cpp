@@ -1,9 +1,10 @@
 // Times triInsertion against the sorts a caller could pick instead, over
-// several sizes and input shapes. Every sort is linked in several copies
-// that differ only in where their code sits (see placed.cpp); each copy is
-// its own benchmark, named "sort@offset/shape/size", and bench/table.py
-// keeps the best copy of each sort.
-#include "placements.h"
+// several sizes and input shapes, as bench/lineup.json lists them. Every
+// sort is linked in several copies that differ only in where their code
+// sits (see placed.cpp); each copy is its own benchmark, named
+// "sort@offset/shape/size/manual_time", and bench/table.py keeps the best
+// copy of each sort.
+#include "lineup.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,52 +13,49 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <iterator>
 #include <map>
 #include <random>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
-#define TRIS_DECLARE(sort, pad) void sort##_at##pad(int* tab, int count);
+#define TRIS_DECLARE(sort, pad, straight)                                      \
+    void sort##_at##pad(int* tab, int count);
 TRIS_PLACEMENTS(TRIS_DECLARE)
-#if defined(__GLIBCXX__)
-TRIS_LIBSTDCXX_PLACEMENTS(TRIS_DECLARE)
-#endif
 
 namespace
 {
 
 using SortFunction = void (*)(int*, int);
 
+// A copy of a sort. Straight insertion sorts (ours and the peers) are
+// fitted to the laws of their cost that are known in advance.
 struct Placed {
     const char* sort;
     int pad;
     SortFunction function;
+    bool straight;
 };
 
-#define TRIS_ENTRY(sort, pad) {#sort, pad, sort##_at##pad},
-const Placed kPlaced[] = {TRIS_PLACEMENTS(TRIS_ENTRY)
-#if defined(__GLIBCXX__)
-                              TRIS_LIBSTDCXX_PLACEMENTS(TRIS_ENTRY)
-#endif
+#define TRIS_PLACED(sort, pad, straight) {#sort, pad, sort##_at##pad, straight},
+const Placed kPlaced[] = {TRIS_PLACEMENTS(TRIS_PLACED)};
+
+#define TRIS_ENUMERATOR(name, law) name,
+enum class Shape { TRIS_SHAPES(TRIS_ENUMERATOR) };
+
+// An input shape, and the complexity that a straight insertion sort is
+// fitted to on it: N on sorted input, where it moves nothing, N squared
+// on reversed input, where it moves every element to the front. Every
+// other sort is fitted freely, on every shape: nothing is known in advance
+// of how a library's sort or one added at configure time grows.
+struct ShapeEntry {
+    Shape shape;
+    const char* name;
+    benchmark::BigO straightLaw;
 };
 
-enum class Shape {
-    Random,
-    Sorted,
-    Reversed,
-    FewDistinct,
-    OrganPipe,
-    NearlySorted
-};
-
-const std::pair<Shape, const char*> kShapes[] = {
-    {Shape::Random, "random"},       {Shape::Sorted, "sorted"},
-    {Shape::Reversed, "reversed"},   {Shape::FewDistinct, "few"},
-    {Shape::OrganPipe, "organpipe"}, {Shape::NearlySorted, "nearly"},
-};
+#define TRIS_SHAPE_ENTRY(name, law) {Shape::name, #name, benchmark::law},
+const ShapeEntry kShapes[] = {TRIS_SHAPES(TRIS_SHAPE_ENTRY)};
 
 constexpr int kSizes[] = {2, 5, 8, 16, 32, 64, 128, 256};
 
@@ -69,22 +67,25 @@ std::vector<int> makeArray(Shape shape, int n, std::mt19937& rng)
     std::uniform_int_distribution<int> anyValue;
     std::vector<int> tab(static_cast<std::size_t>(n));
     for (int& value : tab)
-        value = shape == Shape::FewDistinct ? anyValue(rng) & 3 : anyValue(rng);
+        value = anyValue(rng);
     switch (shape) {
-    case Shape::Random:
-    case Shape::FewDistinct:
+    case Shape::random:
         break;
-    case Shape::Sorted:
+    case Shape::few:
+        for (int& value : tab)
+            value &= 3;
+        break;
+    case Shape::sorted:
         std::sort(tab.begin(), tab.end());
         break;
-    case Shape::Reversed:
+    case Shape::reversed:
         std::sort(tab.begin(), tab.end(), [](int a, int b) { return a > b; });
         break;
-    case Shape::OrganPipe:
+    case Shape::organpipe:
         for (int i = 0; i < n; ++i)
             tab[static_cast<std::size_t>(i)] = std::min(i, n - 1 - i);
         break;
-    case Shape::NearlySorted: {
+    case Shape::nearly: {
         std::sort(tab.begin(), tab.end());
         std::uniform_int_distribution<int> position(0, n - 1);
         for (int swaps = std::max(1, n / 16); swaps > 0; --swaps)
@@ -145,30 +146,6 @@ void sortPool(benchmark::State& state, SortFunction sort, Shape shape)
     state.SetComplexityN(n);
 }
 
-// The straight insertion sorts among the sorts under test.
-constexpr std::string_view kInsertionSorts[] = {
-    "triInsertion", "guardedInsertion", "libstdcxxInsertion"};
-
-// An insertion sort's cost grows linearly with n on sorted input, where it
-// moves nothing, and with its square on reversed input, where it moves
-// every element to the front. Every other sort is fitted freely, on every
-// shape: those two laws are straight insertion's, and nothing is known in
-// advance of how a library's sort or one added at configure time grows.
-benchmark::BigO expectedComplexity(std::string_view sort, Shape shape)
-{
-    if (std::find(std::begin(kInsertionSorts), std::end(kInsertionSorts),
-                  sort) == std::end(kInsertionSorts))
-        return benchmark::oAuto;
-    switch (shape) {
-    case Shape::Sorted:
-        return benchmark::oN;
-    case Shape::Reversed:
-        return benchmark::oNSquared;
-    default:
-        return benchmark::oAuto;
-    }
-}
-
 // The width of the fetch window that each copy is placed in (placed.cpp).
 constexpr std::uintptr_t kWindow = 64;
 
@@ -198,17 +175,18 @@ bool placementsHold()
 void registerAll()
 {
     for (const Placed& placed : kPlaced) {
-        for (const auto& [shape, shapeName] : kShapes) {
+        for (const ShapeEntry& shape : kShapes) {
             const std::string name = std::string(placed.sort) + "@" +
                                      std::to_string(placed.pad) + "/" +
-                                     shapeName;
-            auto* bench = benchmark::RegisterBenchmark(name.c_str(), sortPool,
-                                                       placed.function, shape);
+                                     shape.name;
+            auto* bench = benchmark::RegisterBenchmark(
+                name.c_str(), sortPool, placed.function, shape.shape);
             for (const int n : kSizes)
                 bench->Arg(n);
             bench->UseManualTime()
                 ->Unit(benchmark::kMicrosecond)
-                ->Complexity(expectedComplexity(placed.sort, shape));
+                ->Complexity(placed.straight ? shape.straightLaw
+                                             : benchmark::oAuto);
         }
     }
 }
