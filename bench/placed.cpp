@@ -18,4 +18,9 @@ __asm__(".text\n\t.p2align 6\n\t.skip " TRIS_STRINGIFY(PAD) ", 0x90\n");
 __asm__(".text\n\t.p2align 6\n");
 #endif
 
+// Every copy has C linkage, which triInsertion takes from its header, so
+// that tris_bench.cpp declares all of them alike. SORT expands to the
+// copy's own name.
+extern "C" void SORT(int* tab, int count);
+
 #include SORT_SOURCE

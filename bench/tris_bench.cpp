@@ -20,7 +20,7 @@
 #include <vector>
 
 #define TRIS_DECLARE(sort, pad, straight)                                      \
-    void sort##_at##pad(int* tab, int count);
+    extern "C" void sort##_at##pad(int* tab, int count);
 TRIS_PLACEMENTS(TRIS_DECLARE)
 
 namespace
