@@ -6,15 +6,7 @@
 // half a million or more from any position or count, so a call whose two
 // operands are both values of the array is a comparison of two elements.
 
-// The routine's C reading, as the proof reads it, has C linkage whatever the
-// header declares.
-#ifdef COUNT_C_READING
-extern "C" {
-#endif
 #include <tris/tris.h>
-#ifdef COUNT_C_READING
-}
-#endif
 
 #include <algorithm>
 #include <climits>
