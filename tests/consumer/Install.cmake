@@ -38,13 +38,7 @@ function(read_dynamic_entry file label out)
     set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 
-function(run)
-    execute_process(COMMAND ${ARGV} RESULT_VARIABLE status
-        OUTPUT_VARIABLE out ERROR_VARIABLE out)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "${ARGV} failed (${status}):\n${out}")
-    endif()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/Run.cmake")
 
 if(DEFINED SOURCE_DIR)
     file(REMOVE_RECURSE "${BINARY_DIR}")
@@ -140,7 +134,7 @@ if(DEFINED CC)
         COMMAND "${CMAKE_COMMAND}" -E env "LD_LIBRARY_PATH=${root}/${LIBDIR}"
             "${BINARY_DIR}/app"
         RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT status EQUAL 0 OR NOT out STREQUAL "-7 \n-7 \n0 \n42 \n2147483647 \n")
+    if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
         message(FATAL_ERROR "the C program built against the staged tree "
             "exited ${status} and wrote:\n[${out}]\n[${err}]")
     endif()

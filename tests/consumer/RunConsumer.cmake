@@ -10,18 +10,11 @@
 # compiled with too, so that a sanitized library finds its run-time. SHARED
 # builds tris as a shared library where the consumer builds it, and
 # INSTALL_TRIS asks a subproject tris for its install rules.
-set(expected "-7 \n-7 \n0 \n42 \n2147483647 \n")
 set(app "${CMAKE_CURRENT_LIST_DIR}/app.cpp")
 # What the C consumers are held to: C11 with no extension, and no warning.
 set(c_options -std=c11 -Wall -Wextra -pedantic -Werror)
 
-function(run)
-    execute_process(COMMAND ${ARGV} RESULT_VARIABLE status
-        OUTPUT_VARIABLE out ERROR_VARIABLE out)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "${ARGV} failed (${status}):\n${out}")
-    endif()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/Run.cmake")
 
 # Fails unless pkg-config, run with the arguments given, prints <expected>.
 function(expect_pkg_config expected)
