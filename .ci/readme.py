@@ -10,7 +10,8 @@ a name stands for one block in all the documents.
     .ci/readme.py NAME     prints the block NAME
     .ci/readme.py --check  fails if a shell block has no name, or a name
                            names two blocks, so that no command reaches the
-                           documents without CI running it
+                           documents without CI running it; or if a
+                           relative link leads to no file
     .ci/readme.py --names  prints the name of every shell block, one a line
 """
 import collections
@@ -19,6 +20,7 @@ import re
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
+LINK = re.compile(r"\]\(([^)#\s]+)(?:#[^)]*)?\)")
 BLOCK = re.compile(r"(?:<!-- ci: (\S+) -->\n)?```(\w*)\n(.*?)^```$",
                    re.DOTALL | re.MULTILINE)
 
@@ -49,6 +51,13 @@ def check():
     problems += [f"the name {name!r} stands for a block in each of "
                  f"{', '.join(where)}"
                  for name, where in places.items() if len(where) > 1]
+    for document in documents():
+        if document.exists():
+            for target in LINK.findall(document.read_text()):
+                if (":" not in target
+                        and not (document.parent / target).exists()):
+                    problems.append(f"{document.relative_to(ROOT)}: the link "
+                                    f"{target} leads to no file")
     for problem in problems:
         print(problem, file=sys.stderr)
     return 1 if problems else 0
