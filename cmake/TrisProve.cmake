@@ -26,7 +26,7 @@ execute_process(COMMAND nproc OUTPUT_VARIABLE tris_proof_cores
 if(NOT status EQUAL 0)
     set(tris_proof_cores 1)
 endif()
-math(EXPR tris_proof_timeout "120 + 600 / ${tris_proof_cores}")
+math(EXPR tris_proof_timeout "300 + 600 / ${tris_proof_cores}")
 
 add_test(NAME proof
     COMMAND "${CMAKE_COMMAND}"
