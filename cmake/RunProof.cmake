@@ -2,20 +2,31 @@
 # unless WP reports every goal proved. Used as
 #   cmake -DFRAMAC=... -DWHY3=... -DSOURCE_DIR=... -DWORK_DIR=...
 #         [-DTIMEOUT=seconds] [-DJOBS=n] [-DFUNCTIONS=f,...]
-#         [-DCACHE_DIR=dir [-DCACHE_MODE=mode]] -P RunProof.cmake
+#         [-DBEHAVIOURS=b,...] [-DCACHE_DIR=dir [-DCACHE_MODE=mode]]
+#         -P RunProof.cmake
 # TIMEOUT is each prover's limit for one goal, 20 s unless given: every goal
 # of the routines takes a few seconds at most, so one that needs more is a
 # proof gone wrong. JOBS is how many provers run at once, by default one for
-# each logical core. FUNCTIONS limits the proof to those functions' goals,
-# leaving out the lemmas as well. CACHE_DIR keeps the provers' results in
-# WP's cache there, used as CACHE_MODE says (-wp-cache, update unless
-# given), so that another proof need not prove again a goal that it shares
-# with one before.
+# each core that this process may run on. FUNCTIONS limits the proof to
+# those functions' goals, leaving out the lemmas as well, and BEHAVIOURS to
+# those behaviours' goals (WP's default! for the goals of none). CACHE_DIR keeps
+# the provers' results in WP's cache there, used as CACHE_MODE says
+# (-wp-cache, update unless given), so that another proof need not prove
+# again a goal that it shares with one before.
+cmake_minimum_required(VERSION 3.25)
+
 if(NOT DEFINED TIMEOUT)
     set(TIMEOUT 20)
 endif()
 if(NOT DEFINED JOBS)
-    cmake_host_system_information(RESULT JOBS QUERY NUMBER_OF_LOGICAL_CORES)
+    # nproc counts the cores of the process's affinity mask, which taskset
+    # and CI runners narrow; CMake's own count of the machine's cores would
+    # start more provers than there are cores to run them.
+    execute_process(COMMAND nproc OUTPUT_VARIABLE JOBS
+        OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        set(JOBS 1)
+    endif()
 endif()
 set(provers z3 cvc4)
 file(MAKE_DIRECTORY "${WORK_DIR}")
@@ -51,25 +62,75 @@ if(DEFINED CACHE_DIR)
     list(APPEND options -wp-cache ${CACHE_MODE} -wp-cache-dir "${CACHE_DIR}")
 endif()
 
+# WP gives every goal of a function the loop invariants of all its
+# behaviours as hypotheses, each under its behaviour's assumption, and most
+# behaviours here assume only count >= 2; a goal about stability would then
+# carry every counting invariant as well, which slows the provers tenfold.
+# So each behaviour of triInsertion is proved in a run of its own, beside
+# one for the goals of no behaviour (WP's "default!") and one for the
+# lemmas; together they are every goal.
+file(STRINGS "${SOURCE_DIR}/src/tris_proof.h" behaviours
+    REGEX "^ *behavior [a-z_]+:")
+list(TRANSFORM behaviours REPLACE "^ *behavior ([a-z_]+):.*" "\\1")
+set(parts "-wp-bhv;default!")
+if(NOT DEFINED FUNCTIONS)
+    list(APPEND parts "-wp-prop;@lemma")
+endif()
+foreach(behaviour IN LISTS behaviours)
+    list(APPEND parts "-wp-bhv;${behaviour}")
+endforeach()
+if(DEFINED BEHAVIOURS)
+    string(REPLACE "," ";" chosen "${BEHAVIOURS}")
+    set(all "${parts}")
+    set(parts "")
+    foreach(behaviour IN LISTS chosen)
+        if(NOT "${behaviour}" IN_LIST all)
+            message(FATAL_ERROR "BEHAVIOURS: no behaviour ${behaviour}")
+        endif()
+        list(APPEND parts "-wp-bhv;${behaviour}")
+    endforeach()
+endif()
+
 # The two files are read as C: their bodies are in the common subset of C
 # and C++, and Frama-C's C library then declares printf.
 # -wp-frama-c-stdlib-terminate takes the functions of that library, printf
 # among them, to terminate, which affichertab's contract rests on.
-execute_process(
-    COMMAND "${FRAMAC}"
-        "-cpp-extra-args=-x c -I${SOURCE_DIR}/include"
-        "${SOURCE_DIR}/src/tris.cpp" "${SOURCE_DIR}/src/utils.cpp"
-        -wp -wp-rte -wp-split -wp-literals -wp-frama-c-stdlib-terminate
-        -wp-prover ${provers} -wp-timeout ${TIMEOUT} -wp-par ${JOBS}
-        ${options}
-    WORKING_DIRECTORY "${WORK_DIR}"
-    RESULT_VARIABLE status
-    OUTPUT_VARIABLE log ERROR_VARIABLE log)
+set(log "")
+set(proved 0)
+set(goals 0)
+set(failed "")
+list(LENGTH parts count)
+math(EXPR last "${count} - 1")
+foreach(index RANGE 0 ${last} 2)
+    math(EXPR next "${index} + 1")
+    list(GET parts ${index} option)
+    list(GET parts ${next} selection)
+    execute_process(
+        COMMAND "${FRAMAC}"
+            "-cpp-extra-args=-x c -I${SOURCE_DIR}/include"
+            "${SOURCE_DIR}/src/tris.cpp" "${SOURCE_DIR}/src/utils.cpp"
+            -wp -wp-rte -wp-split -wp-literals -wp-frama-c-stdlib-terminate
+            -wp-prover ${provers} -wp-timeout ${TIMEOUT} -wp-par ${JOBS}
+            ${options} ${option} ${selection}
+        WORKING_DIRECTORY "${WORK_DIR}"
+        RESULT_VARIABLE status
+        OUTPUT_VARIABLE part_log ERROR_VARIABLE part_log)
+    string(APPEND log "[run] ${option} ${selection}\n${part_log}")
+    string(REGEX MATCH "Proved goals: *([0-9]+) / ([0-9]+)" summary
+        "${part_log}")
+    if(NOT status EQUAL 0 OR NOT summary)
+        string(APPEND failed "${option} ${selection}: frama-c exited ${status}"
+            " before it counted the goals\n")
+    else()
+        math(EXPR proved "${proved} + ${CMAKE_MATCH_1}")
+        math(EXPR goals "${goals} + ${CMAKE_MATCH_2}")
+    endif()
+endforeach()
+set(summary "Proved goals: ${proved} / ${goals}")
+string(APPEND log "[run] all\n[wp] ${summary}\n")
 file(WRITE "${WORK_DIR}/wp.log" "${log}")
 
-string(REGEX MATCH "Proved goals: *([0-9]+) / ([0-9]+)" summary "${log}")
-if(NOT status EQUAL 0 OR NOT summary
-   OR NOT CMAKE_MATCH_1 EQUAL CMAKE_MATCH_2 OR CMAKE_MATCH_2 EQUAL 0)
+if(failed OR NOT proved EQUAL goals OR goals EQUAL 0)
     # The errors say why Frama-C stopped (an annotation that does not parse
     # is a warning with its reason on the next line), and the failed goals
     # what WP could not prove. Semicolons are kept out of the way of CMake's
@@ -78,9 +139,10 @@ if(NOT status EQUAL 0 OR NOT summary
     string(REGEX MATCHALL
         "\\[kernel:annot-error\\][^\n]*\n[^\n]*|\\[[a-z:-]+\\] [A-Za-z ]*Error[^\n]*|\\[wp\\] \\[Failed\\][^\n]*"
         lines "${lines}")
+    list(REMOVE_DUPLICATES lines)
     list(JOIN lines "\n" lines)
     string(REPLACE "<semicolon>" ";" lines "${lines}")
-    message(FATAL_ERROR "frama-c exited ${status}; ${summary}\n${lines}\n"
+    message(FATAL_ERROR "${failed}${summary}\n${lines}\n"
         "Full log: ${WORK_DIR}/wp.log")
 endif()
 message(STATUS "${summary}")

@@ -1,16 +1,12 @@
-#include <tris/utils.h>
+#include "utils_proof.h"
 
 // The C header, which C++ keeps, so that Frama-C, reading this file as C,
 // sees the same printf as the compiler.
 #include <stdio.h> // NOLINT(modernize-deprecated-headers)
 
-/*@ requires count >= 1 ==> \valid_read(tab + (0 .. count - 1));
-    terminates \true;
-    assigns *stdout;
-*/
 void affichertab(const int* tab, int count)
 {
-    /*@ loop invariant 0 <= p && (count >= 0 ==> p <= count);
+    /*@ loop invariant print_bounds: 0 <= p && (count >= 0 ==> p <= count);
         loop assigns p, *stdout;
         loop variant count - p;
     */
