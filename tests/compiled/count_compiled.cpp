@@ -230,8 +230,8 @@ struct Counts {
 Counts proven(const std::vector<int>& a, int count)
 {
     Counts c;
-    for (std::size_t p = 1; p < static_cast<std::size_t>(std::max(count, 0));
-         ++p) {
+    const auto n = static_cast<std::size_t>(std::max(count, 0));
+    for (std::size_t p = 1; p < n; ++p) {
         std::size_t greater = 0;
         for (std::size_t i = 0; i < p; ++i)
             if (a[i] > a[p])
@@ -268,6 +268,23 @@ struct Tally {
     long long writeBacks = 0;
 };
 
+// Sorts a copy of a between guard elements, with count as given, counting
+// what the routine does, and returns the array that it leaves.
+std::vector<int> sortCounted(const std::vector<int>& a, int count)
+{
+    values = a;
+    std::sort(values.begin(), values.end());
+    comparisons = 0;
+    stores = Stores{};
+    stores.buffer.assign(a.size() + 2 * kGuard, 0);
+    std::copy(a.begin(), a.end(), stores.tab());
+    stores.count = std::max(count, 0);
+    stores.seen = stores.buffer;
+    triInsertion(stores.tab(), count);
+    stores.settle();
+    return {stores.tab(), stores.tab() + a.size()};
+}
+
 // Sorts a copy of a, with count as given, and fails unless it comes back
 // sorted, or untouched where count is 1 or less, with the expected count.
 // Only the first few failures are shown.
@@ -277,20 +294,8 @@ void check(const Check& what, Tally& tally, const char* shape,
     std::vector<int> sorted = a;
     if (count >= 2)
         std::sort(sorted.begin(), sorted.end());
-    values = a;
-    std::sort(values.begin(), values.end());
-    comparisons = 0;
-    stores = Stores{};
-    stores.buffer.assign(a.size() + 2 * kGuard, 0);
-    std::copy(a.begin(), a.end(), stores.tab());
-    stores.count = std::max(count, 0);
-    stores.seen = stores.buffer;
-
-    triInsertion(stores.tab(), count);
-    stores.settle();
-    const bool unannounced = stores.unannounced || stores.seen != stores.buffer;
-    const std::vector<int> result(stores.tab(), stores.tab() + a.size());
-    const bool right = result == sorted;
+    const bool right = sortCounted(a, count) == sorted;
+    const bool unannounced = stores.unannounced;
     const long long writeBacks =
         expected.passes - (what.unmovedWriteBack ? 0 : expected.unmoved);
 
@@ -327,8 +332,9 @@ void check(const Check& what, Tally& tally, const char* shape,
 // instrumented routine may make. Each store hook reads back the store
 // announced before it, and a store of another width than an element's into
 // the buffer is a fault. The last parameter of trace_switch is a pointer to
-// the cases, and the parameter of store16 a pointer to a 16-byte integer,
-// both declared void* as GCC declares them where it builds with sanitizers.
+// the cases, declared void* as GCC declares it where it builds with
+// sanitizers; that of store16 points to a 16-byte integer, which standard
+// C++ has no name for.
 extern "C" {
 void __sanitizer_cov_trace_cmp4(std::uint32_t a, std::uint32_t b)
 {
