@@ -21,7 +21,8 @@
 // that shifts an equal value has that shift counted as a write-back, and
 // fails on the count of write-backs. The array lies between guard elements,
 // and a store into them, a store of another width into the array, or a
-// change of the array that no hook announced, is a fault too.
+// change of the array that no hook announced, is a fault too; stores
+// elsewhere, such as those of the local variables at -O0, are left alone.
 
 #include <tris/tris.h>
 
