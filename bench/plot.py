@@ -11,6 +11,10 @@ import argparse
 import math
 import sys
 
+# Importing table.py would leave its bytecode in bench/__pycache__, inside
+# the source tree.
+sys.dont_write_bytecode = True
+
 try:
     import matplotlib
 except ImportError as error:
