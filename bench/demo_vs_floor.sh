@@ -16,7 +16,7 @@ if ! command -v hyperfine >/dev/null; then
 fi
 demo=$(realpath "$1")
 here=$(dirname "$0")
-expected=$here/../tests/data/demo.out
+expected=$(realpath "$here/../tests/data/demo.out")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
