@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Times tri-insertion as a whole process against demo_floor.c, which writes
 # the same 31 bytes in one write(2), with hyperfine (Debian package
-# hyperfine). Both are dynamically linked; hyperfine sends their output to
-# /dev/null.
+# hyperfine), once both are seen to write the bytes of tests/data/demo.out.
+# Both are dynamically linked; hyperfine sends their output to /dev/null.
 #
 #   bench/demo_vs_floor.sh build/release/tri-insertion
 set -euo pipefail
@@ -15,11 +15,25 @@ if ! command -v hyperfine >/dev/null; then
     exit 1
 fi
 demo=$(realpath "$1")
+here=$(dirname "$0")
+expected=$(realpath "$here/../tests/data/demo.out")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cc -O2 -o "$work/demo-floor" "$(dirname "$0")/demo_floor.c"
-cmp <("$demo") <("$work/demo-floor")
+od -An -v -tx1 "$expected" | sed -E 's/([0-9a-f]{2})/0x\1,/g' >"$work/demo.inc"
+cc -O2 -I "$work" -o "$work/demo-floor" "$here/demo_floor.c"
+# Each output goes to a file, so that a program that writes the right bytes
+# and then fails is caught by its status.
+for program in "$work/demo-floor" "$demo"; do
+    if ! "$program" >"$work/out"; then
+        echo "$0: $program failed" >&2
+        exit 1
+    fi
+    if ! cmp "$work/out" "$expected" >&2; then
+        echo "$0: $program does not write the bytes of $expected" >&2
+        exit 1
+    fi
+done
 echo "libraries loaded by tri-insertion:"
 ldd "$demo"
 

@@ -5,11 +5,15 @@ sort at its best copy (see table.py). A filtered run gives the panels and
 points it has. Needs matplotlib (Debian's python3-matplotlib, which is for
 /usr/bin/python3).
 
-    bench/plot.py run.json bench/results.svg
+    bench/plot.py build/bench/run.json bench/results.svg
 """
 import argparse
 import math
 import sys
+
+# Importing table.py would leave its bytecode in bench/__pycache__, inside
+# the source tree.
+sys.dont_write_bytecode = True
 
 try:
     import matplotlib

@@ -9,9 +9,9 @@ bench/lineup.json. A report of a filtered run gives the cells it has; a cell
 that a sort lacks is shown as a dash. Sorts added with
 TRIS_BENCH_EXTRA_SORTS come after the project's own.
 
-    tris-bench --benchmark_repetitions=5 --benchmark_out=run.json \
+    tris-bench --benchmark_repetitions=5 --benchmark_out=build/bench/run.json \
         --benchmark_out_format=json
-    bench/table.py run.json
+    bench/table.py build/bench/run.json
 """
 import argparse
 import json

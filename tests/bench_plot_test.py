@@ -11,7 +11,10 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from bench_scripts_test import BENCH, REPORT, derive, run
+# The import would leave the module's bytecode in tests/__pycache__, inside
+# the source tree.
+sys.dont_write_bytecode = True
+from bench_scripts_test import BENCH, REPORT, derive, run  # noqa: E402
 
 SHAPES = ["random", "sorted", "reversed", "few", "organpipe", "nearly"]
 LABELS = ["triInsertion", "guarded insertion", "libstdc++ insertion",

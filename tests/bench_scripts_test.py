@@ -30,6 +30,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 BENCH = ROOT / "bench"
 REPORT = ROOT / "tests" / "data" / "filtered_report.json"
+DEMO = ROOT / "tests" / "data" / "demo.out"
 DASH = "—"
 RATIO = "ours / fastest peer"
 WORST = "Worst cell with n <= 64: reversed, n = 64, 1.93x"
@@ -155,6 +156,18 @@ class MessageTest(unittest.TestCase):
             # A PATH on which there is no hyperfine, nor anything else.
             (work / "empty").mkdir()
             no_hyperfine = dict(os.environ, PATH=str(work / "empty"))
+            # A hyperfine that is never reached, and two faulty programs in
+            # place of the demonstration: one that writes its bytes and then
+            # crashes, one that writes nothing.
+            (work / "bin").mkdir()
+            stub = work / "bin" / "hyperfine"
+            crashing = work / "crashing"
+            stub.write_text("#!/bin/sh\nexit 1\n")
+            crashing.write_text(f"#!/bin/sh\ncat '{DEMO}'\nkill -SEGV $$\n")
+            for program in [stub, crashing]:
+                program.chmod(0o755)
+            hyperfine = dict(os.environ,
+                             PATH=f"{work / 'bin'}{os.pathsep}{os.environ['PATH']}")
             bash = shutil.which("bash")
             nothing = derive(work, r"")  # no run left
             cases = [
@@ -171,6 +184,10 @@ class MessageTest(unittest.TestCase):
                  ["usage: ", "demo_vs_floor.sh path/to/tri-insertion"]),
                 ([bash, BENCH / "demo_vs_floor.sh", "/bin/true"], no_hyperfine,
                  1, ["needs hyperfine", "Debian package hyperfine"]),
+                ([bash, BENCH / "demo_vs_floor.sh", crashing], hyperfine, 1,
+                 [f"{crashing} failed"]),
+                ([bash, BENCH / "demo_vs_floor.sh", "/bin/true"], hyperfine, 1,
+                 ["/bin/true does not write the bytes of", "demo.out"]),
             ]
             for command, env, status, words in cases:
                 with self.subTest(command=command[1:]):

@@ -11,14 +11,29 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
 #include <ostream>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace
 {
 
-const std::string kDemoOutput = "3 \n2 \n5 \n1 \n4 \n\n1 \n2 \n3 \n4 \n5 \n";
+// The demonstration's exact bytes, from the one file that every test and
+// script of the program compares with.
+std::string readDemoOutput()
+{
+    std::ifstream file(TRIS_DEMO_OUTPUT, std::ios::binary);
+    if (!file)
+        throw std::runtime_error("cannot read " TRIS_DEMO_OUTPUT);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+const std::string kDemoOutput = readDemoOutput();
 
 // A field left out is that of a run with no arguments, /dev/null for input
 // and a pipe for output, which prints the demonstration and exits with 0.

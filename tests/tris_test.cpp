@@ -9,10 +9,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
-#include <cstdlib>
 #include <ostream>
 #include <random>
-#include <string>
 #include <vector>
 
 namespace
@@ -34,6 +32,7 @@ void PrintTo(const SortCase& c, std::ostream* os)
 const SortCase kSortCases[] = {
     {"Demonstration", {3, 2, 5, 1, 4}, 5, {1, 2, 3, 4, 5}},
     {"Empty", {}, 0, {}},
+    {"EmptyNegativeCount", {}, -1, {}},
     {"ZeroCount", {2, 1}, 0, {2, 1}},
     {"NegativeCount", {2, 1}, -1, {2, 1}},
     {"MostNegativeCount", {2, 1}, INT_MIN, {2, 1}},
@@ -58,11 +57,14 @@ class TriInsertionCase : public testing::TestWithParam<SortCase>
 {
 };
 
+// An empty input is passed as the null pointer, which a count of 0 or less
+// allows: a read or write through it would crash the test, and in the
+// sanitizers' builds so would arithmetic on it.
 TEST_P(TriInsertionCase, SortsInPlace)
 {
     const SortCase& c = GetParam();
     std::vector<int> tab = c.input;
-    triInsertion(tab.data(), c.count);
+    triInsertion(tab.empty() ? nullptr : tab.data(), c.count);
     EXPECT_EQ(tab, c.expected);
 }
 
@@ -86,16 +88,6 @@ TEST_P(TriInsertionCase, StaysWithinBounds)
 
 INSTANTIATE_TEST_SUITE_P(Table, TriInsertionCase, testing::ValuesIn(kSortCases),
                          CaseName());
-
-// The check is that the calls return: a read or write through the null
-// pointer would crash the test, and in the sanitizers' builds so would
-// arithmetic on it.
-TEST(TriInsertion, AcceptsNullWhenEmpty)
-{
-    triInsertion(nullptr, 0);
-    triInsertion(nullptr, -1);
-    SUCCEED();
-}
 
 // Every array of up to seven elements, up to the order of its values: each
 // sequence over {0, ..., n - 1} stands for all arrays whose values compare

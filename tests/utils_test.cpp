@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -31,6 +30,7 @@ void PrintTo(const ListingCase& c, std::ostream* os)
 const ListingCase kListingCases[] = {
     {"Demonstration", {3, 2, 5, 1, 4}, 5, "3 \n2 \n5 \n1 \n4 \n"},
     {"Empty", {}, 0, ""},
+    {"EmptyNegativeCount", {}, -1, ""},
     {"ZeroCount", {1, 2}, 0, ""},
     {"NegativeCount", {1, 2}, -1, ""},
     {"MostNegativeCount", {1, 2}, INT_MIN, ""},
@@ -46,12 +46,14 @@ class AffichertabCase : public testing::TestWithParam<ListingCase>
 {
 };
 
+// An empty array is passed as the null pointer, which a count of 0 or less
+// allows.
 TEST_P(AffichertabCase, WritesOneLinePerElement)
 {
     const ListingCase& c = GetParam();
     std::vector<int> tab = c.tab;
-    EXPECT_EQ(captureStdout([&] { affichertab(tab.data(), c.count); }),
-              c.expected);
+    const int* const data = tab.empty() ? nullptr : tab.data();
+    EXPECT_EQ(captureStdout([&] { affichertab(data, c.count); }), c.expected);
     EXPECT_EQ(tab, c.tab);
 }
 
@@ -74,14 +76,5 @@ TEST_P(AffichertabCase, StaysWithinBounds)
 
 INSTANTIATE_TEST_SUITE_P(Table, AffichertabCase,
                          testing::ValuesIn(kListingCases), CaseName());
-
-TEST(Affichertab, AcceptsNullWhenEmpty)
-{
-    EXPECT_EQ(captureStdout([] {
-                  affichertab(nullptr, 0);
-                  affichertab(nullptr, -1);
-              }),
-              "");
-}
 
 } // namespace

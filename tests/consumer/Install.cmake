@@ -150,7 +150,8 @@ execute_process(
         "${moved}/bin/tri-insertion"
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(RENAME "${moved}" "${root}")
-if(NOT status EQUAL 0 OR NOT out STREQUAL "3 \n2 \n5 \n1 \n4 \n\n1 \n2 \n3 \n4 \n5 \n")
+file(READ "${CMAKE_CURRENT_LIST_DIR}/../data/demo.out" demo)
+if(NOT status EQUAL 0 OR NOT out STREQUAL demo)
     message(FATAL_ERROR "the installed tri-insertion, moved, exited "
         "${status} and wrote:\n[${out}]\n[${err}]")
 endif()
