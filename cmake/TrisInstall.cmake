@@ -100,5 +100,10 @@ install(FILES
     "${PROJECT_SOURCE_DIR}/man/triInsertion.3"
     DESTINATION "${CMAKE_INSTALL_MANDIR}/man3")
 
-install(FILES "${PROJECT_SOURCE_DIR}/LICENSE"
-    DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+# Distributions ship the license in a form of their own, as Debian does in
+# debian/copyright, and reject a second copy among a package's files.
+option(TRIS_INSTALL_LICENSE "Install LICENSE into the documentation directory" ON)
+if(TRIS_INSTALL_LICENSE)
+    install(FILES "${PROJECT_SOURCE_DIR}/LICENSE"
+        DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+endif()
