@@ -5,10 +5,11 @@
 # runs from wherever the tree is moved, and with MAN, that man finds the
 # pages. Used in two ways:
 #   cmake -DBINARY_DIR=... -DPREFIX=... -DLIBDIR=... -DRUNPATH=...
-#         -DMANDIR=... -DDOCDIR=... [-DMAN=...] -DLIBRARY=...
+#         -DMANDIR=... -DDOCDIR=... [-DMAN=...] -DLIBRARY=... [-DLICENSE=OFF]
 #         [-DSHARED_LIBRARY=... -DSONAME=... -DREADELF=...] -P Install.cmake
 # installs the build tree BINARY_DIR into a fresh PREFIX, and expects the
-# RUNPATH RUNPATH (none if empty) in a shared build's program;
+# RUNPATH RUNPATH (none if empty) in a shared build's program, and no
+# LICENSE with LICENSE OFF;
 #   cmake -DSOURCE_DIR=... -DBINARY_DIR=... -DGENERATOR=... -DCXX=...
 #         -DSHARED=ON|OFF -DPKG_CONFIG=... -DMANDIR=... -DDOCDIR=...
 #         [-DMAN=...] -DLIBRARY=... [...] -P Install.cmake
@@ -73,12 +74,20 @@ foreach(file
         "${LIBDIR}/pkgconfig/tris.pc"
         "${MANDIR}/man1/tri-insertion.1"
         "${MANDIR}/man3/affichertab.3"
-        "${MANDIR}/man3/triInsertion.3"
-        "${DOCDIR}/LICENSE")
+        "${MANDIR}/man3/triInsertion.3")
     if(NOT EXISTS "${root}/${file}")
         message(FATAL_ERROR "not installed: ${file}")
     endif()
 endforeach()
+# The license is installed unless the build was told not to (LICENSE OFF).
+if(NOT DEFINED LICENSE OR LICENSE)
+    if(NOT EXISTS "${root}/${DOCDIR}/LICENSE")
+        message(FATAL_ERROR "not installed: ${DOCDIR}/LICENSE")
+    endif()
+elseif(EXISTS "${root}/${DOCDIR}/LICENSE")
+    message(FATAL_ERROR "installed, with TRIS_INSTALL_LICENSE off: "
+        "${DOCDIR}/LICENSE")
+endif()
 
 # man finds each page by its section and name under the tree's man
 # directory, as "man 3 triInsertion" does after an install to a prefix that
