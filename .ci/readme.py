@@ -8,10 +8,16 @@ A block is named by the HTML comment on the line before its opening fence,
 a name stands for one block in all the documents.
 
     .ci/readme.py NAME     prints the block NAME
-    .ci/readme.py --check  fails if a shell block has no name, or a name
+    .ci/readme.py --check [STAGE...]
+                           fails if a shell block has no name, or a name
                            names two blocks, so that no command reaches the
                            documents without CI running it; or if a
-                           relative link leads to no file
+                           relative link leads to no file. Given the names
+                           of CI's stages in the order they run, it also
+                           fails unless CONTRIBUTING.md's table of stages
+                           lists them in that order, and unless every
+                           ".ci/run NAME..." that the documents quote names
+                           only stages
     .ci/readme.py --names  prints the name of every shell block, one a line
 """
 import collections
@@ -21,6 +27,10 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 LINK = re.compile(r"\]\(([^)#\s]+)(?:#[^)]*)?\)")
+CODE = re.compile(r"`([^`\n]+)`")
+CI_RUN = re.compile(r"(?:^|\s)\.ci/run((?:\s+[^\s`]+)*)")
+STAGE_TABLE = re.compile(r"^\| stage \| what it runs \|\n((?:\|.*\n)*)",
+                         re.MULTILINE)
 BLOCK = re.compile(r"(?:<!-- ci: (\S+) -->\n)?```(\w*)\n(.*?)^```$",
                    re.DOTALL | re.MULTILINE)
 
@@ -40,7 +50,34 @@ def blocks():
                 yield (document.relative_to(ROOT),) + match.groups()
 
 
-def check():
+def stage_problems(stages):
+    """What the documents say of CI's stages, named in the order they run,
+    that is not so."""
+    problems = []
+    tables = STAGE_TABLE.findall((ROOT / "CONTRIBUTING.md").read_text())
+    listed = [row.split("|")[1].strip() for table in tables
+              for row in table.splitlines() if not row.startswith("|---")]
+    if listed != stages:
+        problems.append("CONTRIBUTING.md's table of stages lists "
+                        f"{' '.join(listed) or 'none'}; .ci/run runs "
+                        f"{' '.join(stages)}")
+    for document in documents():
+        if document.exists():
+            text = document.read_text()
+            commands = CODE.findall(text) + [
+                block for _, _, block in BLOCK.findall(text)]
+            for command in commands:
+                for arguments in CI_RUN.findall(command):
+                    unknown = [name for name in arguments.split()
+                               if name not in stages]
+                    if unknown:
+                        problems.append(
+                            f"{document.relative_to(ROOT)}: `{command}` "
+                            f"names no stage {' '.join(unknown)}")
+    return problems
+
+
+def check(stages):
     problems = [f"{document}: a shell block that CI does not run:\n{text}"
                 for document, name, language, text in blocks()
                 if language == "sh" and name is None]
@@ -58,14 +95,16 @@ def check():
                         and not (document.parent / target).exists()):
                     problems.append(f"{document.relative_to(ROOT)}: the link "
                                     f"{target} leads to no file")
+    if stages:
+        problems += stage_problems(stages)
     for problem in problems:
         print(problem, file=sys.stderr)
     return 1 if problems else 0
 
 
 def main(argv):
-    if argv == ["--check"]:
-        return check()
+    if argv[:1] == ["--check"]:
+        return check(argv[1:])
     if argv == ["--names"]:
         for _, name, language, _ in blocks():
             if language == "sh" and name is not None:

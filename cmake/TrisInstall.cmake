@@ -1,6 +1,6 @@
 # Install rules: the program, the library (static or shared) and its
 # headers, a CMake package with the namespace tris::, a pkg-config file and
-# the man page.
+# the man pages.
 include(CMakePackageConfigHelpers)
 
 set(TRIS_CMAKE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/tris")
@@ -10,7 +10,10 @@ set(TRIS_PKGCONFIG_DIR "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
 # installed tree runs wherever its prefix is. Where the library goes to a
 # directory that the loader searches anyway, one of the platform's own or
 # its multiarch subdirectory, as in a /usr install, the program needs no
-# RUNPATH, and distributions' checkers reject one there.
+# RUNPATH, and distributions' checkers reject one there. TRIS_INSTALL_RUNPATH
+# is the installed program's RUNPATH, empty for none, for the test of the
+# install to expect.
+set(TRIS_INSTALL_RUNPATH "")
 get_target_property(TRIS_LIBRARY_TYPE tris TYPE)
 set(TRIS_SYSTEM_LIBDIRS ${CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES})
 if(CMAKE_LIBRARY_ARCHITECTURE)
@@ -28,9 +31,15 @@ if(TRIS_LIBRARY_TYPE STREQUAL "SHARED_LIBRARY"
     else()
         set(TRIS_ORIGIN "$ORIGIN")
     endif()
+    set(TRIS_INSTALL_RUNPATH "${TRIS_ORIGIN}/${TRIS_BIN_TO_LIB}")
     set_target_properties(tri-insertion PROPERTIES
-        INSTALL_RPATH "${TRIS_ORIGIN}/${TRIS_BIN_TO_LIB}")
+        INSTALL_RPATH "${TRIS_INSTALL_RUNPATH}")
 endif()
+# The program runs in the build tree through a RUNPATH to the library there,
+# which the install takes out again; but the linker's build ID covers it, so
+# an absolute one would make the installed program's bytes depend on the
+# build folder. Relative to the program's own place it is the same for any.
+set_target_properties(tri-insertion tris PROPERTIES BUILD_RPATH_USE_ORIGIN ON)
 
 install(TARGETS tri-insertion RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(TARGETS tris EXPORT trisTargets
@@ -86,6 +95,15 @@ install(CODE "
 
 install(FILES "${PROJECT_SOURCE_DIR}/man/tri-insertion.1"
     DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+install(FILES
+    "${PROJECT_SOURCE_DIR}/man/affichertab.3"
+    "${PROJECT_SOURCE_DIR}/man/triInsertion.3"
+    DESTINATION "${CMAKE_INSTALL_MANDIR}/man3")
 
-install(FILES "${PROJECT_SOURCE_DIR}/LICENSE"
-    DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+# Distributions ship the license in a form of their own, as Debian does in
+# debian/copyright, and reject a second copy among a package's files.
+option(TRIS_INSTALL_LICENSE "Install LICENSE into the documentation directory" ON)
+if(TRIS_INSTALL_LICENSE)
+    install(FILES "${PROJECT_SOURCE_DIR}/LICENSE"
+        DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+endif()

@@ -1,7 +1,9 @@
-# Renders the man page PAGE with MAN and fails on any formatter warning, or
-# if the page's picture of the output, each line's end marked with "$" as
-# cat -A marks it, differs from what PROGRAM writes. Used as
-#   cmake -DMAN=... -DPAGE=... -DPROGRAM=... -P ManPage.cmake
+# Renders the man page PAGE with MAN and fails on any formatter warning.
+# With PROGRAM, it also fails if the page's picture of the output, each
+# line's end marked with "$" as cat -A marks it, differs from what PROGRAM
+# writes; with EXAMPLE, a source file, if the page's literal display that
+# begins with the file's first line is not the whole file. Used as
+#   cmake -DMAN=... -DPAGE=... [-DPROGRAM=...] [-DEXAMPLE=...] -P ManPage.cmake
 set(ENV{MANWIDTH} 80)
 execute_process(COMMAND "${MAN}" --warnings -E UTF-8 -l "${PAGE}"
     RESULT_VARIABLE status OUTPUT_VARIABLE page ERROR_VARIABLE warnings)
@@ -9,14 +11,37 @@ if(NOT status EQUAL 0 OR NOT warnings STREQUAL "")
     message(FATAL_ERROR "man exited ${status}:\n${warnings}")
 endif()
 
-execute_process(COMMAND "${PROGRAM}" OUTPUT_VARIABLE out)
-string(REPLACE "\n" "$\n" expected "${out}")
+if(DEFINED PROGRAM)
+    execute_process(COMMAND "${PROGRAM}" OUTPUT_VARIABLE out)
+    string(REPLACE "\n" "$\n" expected "${out}")
 
-# The page's lines that end with "$", with the display's indent removed.
-string(REGEX MATCHALL "[^\n]*\\$\n" marked "${page}")
-list(TRANSFORM marked STRIP)
-list(JOIN marked "\n" shown)
-if(NOT "${shown}\n" STREQUAL expected)
-    message(FATAL_ERROR "the page shows the output as\n${shown}\n"
-        "but the program writes\n${expected}")
+    # The page's lines that end with "$", with the display's indent removed.
+    string(REGEX MATCHALL "[^\n]*\\$\n" marked "${page}")
+    list(TRANSFORM marked STRIP)
+    list(JOIN marked "\n" shown)
+    if(NOT "${shown}\n" STREQUAL expected)
+        message(FATAL_ERROR "the page shows the output as\n${shown}\n"
+            "but the program writes\n${expected}")
+    endif()
+endif()
+
+if(DEFINED EXAMPLE)
+    # The display as the page's source holds it, up to the macro that ends
+    # it; the example has no character that roff would change.
+    file(READ "${EXAMPLE}" example)
+    file(READ "${PAGE}" source)
+    string(REGEX MATCH "^[^\n]*\n" first_line "${example}")
+    string(FIND "${source}" "\n.Bd -literal -offset indent\n${first_line}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "${PAGE} has no display that begins with\n"
+            "${first_line}")
+    endif()
+    string(SUBSTRING "${source}" ${at} -1 source)
+    string(REGEX REPLACE "^\n[^\n]*\n" "" source "${source}")
+    string(FIND "${source}" "\n.Ed\n" end)
+    string(SUBSTRING "${source}" 0 ${end} shown)
+    if(NOT "${shown}\n" STREQUAL example)
+        message(FATAL_ERROR "the page's example is\n${shown}\n"
+            "but ${EXAMPLE} is\n${example}")
+    endif()
 endif()

@@ -2,15 +2,17 @@
 # relies on is there, that the library is the one the build made (LIBRARY;
 # for a shared build also SHARED_LIBRARY and its SONAME, read with READELF),
 # that the program carries the RUNPATH that its place calls for, and that it
-# runs from wherever the tree is moved. Used in two ways:
+# runs from wherever the tree is moved, and with MAN, that man finds the
+# pages. Used in two ways:
 #   cmake -DBINARY_DIR=... -DPREFIX=... -DLIBDIR=... -DRUNPATH=...
-#         -DMANDIR=... -DDOCDIR=... -DLIBRARY=...
+#         -DMANDIR=... -DDOCDIR=... [-DMAN=...] -DLIBRARY=... [-DLICENSE=OFF]
 #         [-DSHARED_LIBRARY=... -DSONAME=... -DREADELF=...] -P Install.cmake
 # installs the build tree BINARY_DIR into a fresh PREFIX, and expects the
-# RUNPATH RUNPATH (none if empty) in a shared build's program;
+# RUNPATH RUNPATH (none if empty) in a shared build's program, and no
+# LICENSE with LICENSE OFF;
 #   cmake -DSOURCE_DIR=... -DBINARY_DIR=... -DGENERATOR=... -DCXX=...
 #         -DSHARED=ON|OFF -DPKG_CONFIG=... -DMANDIR=... -DDOCDIR=...
-#         -DLIBRARY=... [...] -P Install.cmake
+#         [-DMAN=...] -DLIBRARY=... [...] -P Install.cmake
 # builds SOURCE_DIR in a fresh BINARY_DIR as a distribution does, for the
 # prefix /usr and without the tests, installs it into a staging directory,
 # and expects no RUNPATH and pkg-config's flags to be -ltris alone. The
@@ -71,11 +73,38 @@ foreach(file
         "${LIBDIR}/cmake/tris/trisTargets.cmake"
         "${LIBDIR}/pkgconfig/tris.pc"
         "${MANDIR}/man1/tri-insertion.1"
-        "${DOCDIR}/LICENSE")
+        "${MANDIR}/man3/affichertab.3"
+        "${MANDIR}/man3/triInsertion.3")
     if(NOT EXISTS "${root}/${file}")
         message(FATAL_ERROR "not installed: ${file}")
     endif()
 endforeach()
+# The license is installed unless the build was told not to (LICENSE OFF).
+if(NOT DEFINED LICENSE OR LICENSE)
+    if(NOT EXISTS "${root}/${DOCDIR}/LICENSE")
+        message(FATAL_ERROR "not installed: ${DOCDIR}/LICENSE")
+    endif()
+elseif(EXISTS "${root}/${DOCDIR}/LICENSE")
+    message(FATAL_ERROR "installed, with TRIS_INSTALL_LICENSE off: "
+        "${DOCDIR}/LICENSE")
+endif()
+
+# man finds each page by its section and name under the tree's man
+# directory, as "man 3 triInsertion" does after an install to a prefix that
+# is on its path.
+if(MAN)
+    foreach(page man1/tri-insertion.1 man3/triInsertion.3 man3/affichertab.3)
+        string(REGEX MATCH "^man([0-9])/(.*)\\.[0-9]$" _ "${page}")
+        execute_process(COMMAND "${MAN}" -M "${root}/${MANDIR}" -w
+                "${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}"
+            RESULT_VARIABLE status OUTPUT_VARIABLE found ERROR_VARIABLE err
+            OUTPUT_STRIP_TRAILING_WHITESPACE)
+        if(NOT found STREQUAL "${root}/${MANDIR}/${page}")
+            message(FATAL_ERROR "man -w ${CMAKE_MATCH_1} ${CMAKE_MATCH_2} "
+                "found [${found}] (${status}), expected ${page}:\n${err}")
+        endif()
+    endforeach()
+endif()
 
 if(DEFINED SHARED_LIBRARY)
     set(library "${root}/${LIBDIR}/${SHARED_LIBRARY}")
