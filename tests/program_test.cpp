@@ -11,8 +11,10 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace
@@ -96,5 +98,20 @@ TEST_P(ProgramStreams, WritesExactBytesAndStatus)
 
 INSTANTIATE_TEST_SUITE_P(Streams, ProgramStreams,
                          testing::ValuesIn(kProgramCases), CaseName());
+
+// The harness makes the file of the File case in TMPDIR, as other programs
+// make theirs, so a TMPDIR that leads nowhere fails the run; an empty one
+// stands for /tmp.
+TEST(ProgramHarness, MakesItsFileInTmpdir)
+{
+    ASSERT_EQ(setenv("TMPDIR", "/nonexistent/tri-insertion", 1), 0);
+    EXPECT_THROW(
+        runProgram(TRI_INSERTION_PATH, {}, Input::DevNull, Output::File),
+        std::system_error);
+    ASSERT_EQ(setenv("TMPDIR", "", 1), 0);
+    EXPECT_EQ(
+        runProgram(TRI_INSERTION_PATH, {}, Input::DevNull, Output::File).out,
+        kDemoOutput);
+}
 
 } // namespace
