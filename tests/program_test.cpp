@@ -77,11 +77,13 @@ class ProgramStreams : public testing::TestWithParam<ProgramCase>
 {
 };
 
+// The program, after the emulator that runs it in a cross build, if any.
+const std::vector<std::string> kProgram = {TRI_INSERTION_COMMAND};
+
 TEST_P(ProgramStreams, WritesExactBytesAndStatus)
 {
     const ProgramCase& c = GetParam();
-    const RunResult run =
-        runProgram(TRI_INSERTION_PATH, c.args, c.input, c.output);
+    const RunResult run = runProgram(kProgram, c.args, c.input, c.output);
     EXPECT_EQ(run.out, c.expectedOut);
     EXPECT_EQ(run.err, c.expectedErr);
     if (c.signal != 0) {
@@ -105,13 +107,11 @@ INSTANTIATE_TEST_SUITE_P(Streams, ProgramStreams,
 TEST(ProgramHarness, MakesItsFileInTmpdir)
 {
     ASSERT_EQ(setenv("TMPDIR", "/nonexistent/tri-insertion", 1), 0);
-    EXPECT_THROW(
-        runProgram(TRI_INSERTION_PATH, {}, Input::DevNull, Output::File),
-        std::system_error);
+    EXPECT_THROW(runProgram(kProgram, {}, Input::DevNull, Output::File),
+                 std::system_error);
     ASSERT_EQ(setenv("TMPDIR", "", 1), 0);
-    EXPECT_EQ(
-        runProgram(TRI_INSERTION_PATH, {}, Input::DevNull, Output::File).out,
-        kDemoOutput);
+    EXPECT_EQ(runProgram(kProgram, {}, Input::DevNull, Output::File).out,
+              kDemoOutput);
 }
 
 } // namespace

@@ -157,7 +157,7 @@ bool attach(const Fd& fd, int target)
 } // namespace
 
 // An alarm ends a child that hangs, as it would if it waited on its input.
-RunResult runProgram(const std::string& path,
+RunResult runProgram(const std::vector<std::string>& command,
                      const std::vector<std::string>& args, Input input,
                      Output output)
 {
@@ -228,7 +228,9 @@ RunResult runProgram(const std::string& path,
         outPeer.reset();
 
     Pipe err = openPipe();
-    std::vector<char*> argv = {const_cast<char*>(path.c_str())};
+    std::vector<char*> argv;
+    for (const std::string& word : command)
+        argv.push_back(const_cast<char*>(word.c_str()));
     for (const std::string& arg : args)
         argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);

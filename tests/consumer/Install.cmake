@@ -132,7 +132,7 @@ if(DEFINED CC)
         -x none ${flags} -o "${BINARY_DIR}/app")
     execute_process(
         COMMAND "${CMAKE_COMMAND}" -E env "LD_LIBRARY_PATH=${root}/${LIBDIR}"
-            "${BINARY_DIR}/app"
+            ${EMULATOR} "${BINARY_DIR}/app"
         RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
         message(FATAL_ERROR "the C program built against the staged tree "
@@ -147,7 +147,7 @@ file(REMOVE_RECURSE "${moved}")
 file(RENAME "${root}" "${moved}")
 execute_process(
     COMMAND "${CMAKE_COMMAND}" -E env --unset=LD_LIBRARY_PATH ${loader_path}
-        "${moved}/bin/tri-insertion"
+        ${EMULATOR} "${moved}/bin/tri-insertion"
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(RENAME "${moved}" "${root}")
 if(NOT status EQUAL 0 OR NOT out STREQUAL "3 \n2 \n5 \n1 \n4 \n\n1 \n2 \n3 \n4 \n5 \n")

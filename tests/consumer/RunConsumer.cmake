@@ -4,17 +4,23 @@
 #   cmake -DTRIS_USE=find_package|pkg-config|add_subdirectory|FetchContent
 #         -DLANGUAGE=CXX|C -DBINARY_DIR=... -DTRIS_SOURCE_DIR=... -DPREFIX=...
 #         -DLIBDIR=... -DPKG_CONFIG=... -DGENERATOR=... -DCXX=... -DCC=...
-#         -DFLAGS=... -DSHARED=ON|OFF [-DINSTALL_TRIS=ON] -P RunConsumer.cmake
+#         -DFLAGS=... -DSHARED=ON|OFF [-DINSTALL_TRIS=ON]
+#         [-DTOOLCHAIN=... -DEMULATOR=...] -P RunConsumer.cmake
 # PREFIX is where the install test put tris, with its libraries in LIBDIR.
 # FLAGS are the flags that tris was compiled with, which the program is
 # compiled with too, so that a sanitized library finds its run-time. SHARED
 # builds tris as a shared library where the consumer builds it, and
-# INSTALL_TRIS asks a subproject tris for its install rules.
+# INSTALL_TRIS asks a subproject tris for its install rules. A cross build
+# passes its TOOLCHAIN file, with which the consumer is configured, and its
+# EMULATOR (Run.cmake).
 set(app "${CMAKE_CURRENT_LIST_DIR}/app.cpp")
 # What the C consumers are held to: C11 with no extension, and no warning.
 set(c_options -std=c11 -Wall -Wextra -pedantic -Werror)
 
 include("${CMAKE_CURRENT_LIST_DIR}/Run.cmake")
+if(TOOLCHAIN)
+    set(toolchain "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}")
+endif()
 
 # Fails unless pkg-config, run with the arguments given, prints <expected>.
 function(expect_pkg_config expected)
@@ -67,12 +73,12 @@ if(TRIS_USE STREQUAL "pkg-config")
     endif()
 elseif(LANGUAGE STREQUAL "C")
     run("${CMAKE_COMMAND}" -S "${CMAKE_CURRENT_LIST_DIR}/c" -B "${BINARY_DIR}"
-        -G "${GENERATOR}" "-DCMAKE_C_COMPILER=${CC}"
+        -G "${GENERATOR}" ${toolchain} "-DCMAKE_C_COMPILER=${CC}"
         "-DCMAKE_C_FLAGS=${FLAGS}" "-DCMAKE_PREFIX_PATH=${PREFIX}")
     run("${CMAKE_COMMAND}" --build "${BINARY_DIR}")
 else()
     run("${CMAKE_COMMAND}" -S "${CMAKE_CURRENT_LIST_DIR}" -B "${BINARY_DIR}"
-        -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
+        -G "${GENERATOR}" ${toolchain} "-DCMAKE_CXX_COMPILER=${CXX}"
         "-DTRIS_USE=${TRIS_USE}" "-DTRIS_SOURCE_DIR=${TRIS_SOURCE_DIR}"
         "-DCMAKE_CXX_FLAGS=${FLAGS}" "-DCMAKE_PREFIX_PATH=${PREFIX}"
         "-DBUILD_SHARED_LIBS=${SHARED}" ${install_tris}
@@ -80,7 +86,7 @@ else()
     run("${CMAKE_COMMAND}" --build "${BINARY_DIR}")
 endif()
 
-execute_process(COMMAND "${BINARY_DIR}/app" RESULT_VARIABLE status
+execute_process(COMMAND ${EMULATOR} "${BINARY_DIR}/app" RESULT_VARIABLE status
     OUTPUT_VARIABLE out)
 if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
     message(FATAL_ERROR "app exited ${status} and wrote:\n[${out}]\n"
