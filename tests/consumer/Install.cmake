@@ -44,7 +44,7 @@ if(DEFINED SOURCE_DIR)
     file(REMOVE_RECURSE "${BINARY_DIR}")
     set(stage "${BINARY_DIR}/staging")
     run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${BINARY_DIR}"
-        -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
+        -G "${GENERATOR}" ${toolchain} "-DCMAKE_CXX_COMPILER=${CXX}"
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
         -DBUILD_TESTING=OFF "-DBUILD_SHARED_LIBS=${SHARED}")
     run("${CMAKE_COMMAND}" --build "${BINARY_DIR}")

@@ -18,9 +18,6 @@ set(app "${CMAKE_CURRENT_LIST_DIR}/app.cpp")
 set(c_options -std=c11 -Wall -Wextra -pedantic -Werror)
 
 include("${CMAKE_CURRENT_LIST_DIR}/Run.cmake")
-if(TOOLCHAIN)
-    set(toolchain "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}")
-endif()
 
 # Fails unless pkg-config, run with the arguments given, prints <expected>.
 function(expect_pkg_config expected)
