@@ -16,7 +16,8 @@
 # and expects no RUNPATH and pkg-config's flags to be -ltris alone. The
 # libdir is then the one that the build chose for /usr. With CC, the C
 # compiler, it also builds the C11 program APP against the staged tree,
-# with pkg-config's flags for it as a sysroot, and runs it.
+# with pkg-config's flags for it as a sysroot, and runs it. A cross build
+# adds its EMULATOR and TOOLCHAIN to either (Run.cmake).
 
 # Sets <out> to the value of the entry labelled <label> ("Library soname",
 # "Library runpath", "Library rpath") in the dynamic section of the ELF file
