@@ -17,7 +17,7 @@
 # libdir is then the one that the build chose for /usr. With CC, the C
 # compiler, it also builds the C11 program APP against the staged tree,
 # with pkg-config's flags for it as a sysroot, and runs it. A cross build
-# adds its EMULATOR and TOOLCHAIN to either (Run.cmake).
+# adds its EMULATOR, TOOLCHAIN and TARGET_FLAGS to either (Run.cmake).
 
 # Sets <out> to the value of the entry labelled <label> ("Library soname",
 # "Library runpath", "Library rpath") in the dynamic section of the ELF file
@@ -129,8 +129,8 @@ if(DEFINED CC)
         OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE)
     unset(ENV{PKG_CONFIG_SYSROOT_DIR})
     separate_arguments(flags UNIX_COMMAND "${flags}")
-    run("${CC}" -std=c11 -Wall -Wextra -pedantic -Werror -x c "${APP}"
-        -x none ${flags} -o "${BINARY_DIR}/app")
+    run("${CC}" ${TARGET_FLAGS} -std=c11 -Wall -Wextra -pedantic -Werror
+        -x c "${APP}" -x none ${flags} -o "${BINARY_DIR}/app")
     execute_process(
         COMMAND "${CMAKE_COMMAND}" -E env "LD_LIBRARY_PATH=${root}/${LIBDIR}"
             ${EMULATOR} "${BINARY_DIR}/app"

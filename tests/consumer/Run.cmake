@@ -4,7 +4,8 @@
 # runs the target's programs here (none where they run as they are), and
 # the scripts put it before every program of the target that they start;
 # TOOLCHAIN is the build's toolchain file, and the projects that they
-# configure get it through ${toolchain}.
+# configure get it through ${toolchain}; TARGET_FLAGS tell the compiler the
+# target where the scripts call it without CMake.
 set(expected "-7 \n-7 \n0 \n42 \n2147483647 \n")
 string(REPLACE "|" ";" EMULATOR "${EMULATOR}")
 set(toolchain "")

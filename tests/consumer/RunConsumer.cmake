@@ -50,10 +50,10 @@ if(TRIS_USE STREQUAL "pkg-config")
     # The RUNPATH finds a shared libtris outside the loader's own
     # directories, and does no harm to a static one.
     if(LANGUAGE STREQUAL "C")
-        run("${CC}" ${c_options} -x c "${app}" -x none ${flags}
+        run("${CC}" ${TARGET_FLAGS} ${c_options} -x c "${app}" -x none ${flags}
             "-Wl,-rpath,${libdir}" -o "${BINARY_DIR}/app")
     else()
-        run("${CXX}" "${app}" ${flags} "-Wl,-rpath,${libdir}"
+        run("${CXX}" ${TARGET_FLAGS} "${app}" ${flags} "-Wl,-rpath,${libdir}"
             -o "${BINARY_DIR}/app")
     endif()
 
