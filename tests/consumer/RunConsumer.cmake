@@ -5,14 +5,14 @@
 #         -DLANGUAGE=CXX|C -DBINARY_DIR=... -DTRIS_SOURCE_DIR=... -DPREFIX=...
 #         -DLIBDIR=... -DPKG_CONFIG=... -DGENERATOR=... -DCXX=... -DCC=...
 #         -DFLAGS=... -DSHARED=ON|OFF [-DINSTALL_TRIS=ON]
-#         [-DTOOLCHAIN=... -DEMULATOR=...] -P RunConsumer.cmake
+#         [-DTOOLCHAIN=... -DEMULATOR=... -DTARGET_FLAGS=...] -P RunConsumer.cmake
 # PREFIX is where the install test put tris, with its libraries in LIBDIR.
 # FLAGS are the flags that tris was compiled with, which the program is
 # compiled with too, so that a sanitized library finds its run-time. SHARED
 # builds tris as a shared library where the consumer builds it, and
 # INSTALL_TRIS asks a subproject tris for its install rules. A cross build
-# passes its TOOLCHAIN file, with which the consumer is configured, and its
-# EMULATOR (Run.cmake).
+# passes its TOOLCHAIN file, with which the consumer is configured, its
+# EMULATOR and, for clang, TARGET_FLAGS (Run.cmake).
 set(app "${CMAKE_CURRENT_LIST_DIR}/app.cpp")
 # What the C consumers are held to: C11 with no extension, and no warning.
 set(c_options -std=c11 -Wall -Wextra -pedantic -Werror)
