@@ -4,6 +4,7 @@
 // sits (see placed.cpp); each copy is its own benchmark, named
 // "sort@offset/shape/size/manual_time", and bench/table.py keeps the best
 // copy of each sort.
+#include "code_address.h"
 #include "lineup.h"
 
 #include <benchmark/benchmark.h>
@@ -157,8 +158,7 @@ bool placementsHold()
 {
     bool hold = true;
     for (const Placed& placed : kPlaced) {
-        const std::uintptr_t offset =
-            reinterpret_cast<std::uintptr_t>(placed.function) % kWindow;
+        const std::uintptr_t offset = codeAddress(placed.function) % kWindow;
         if (offset != static_cast<std::uintptr_t>(placed.pad)) {
             std::fprintf(stderr,
                          "tris-bench: %s@%d starts %ju bytes past a %ju-byte "

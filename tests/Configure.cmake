@@ -2,11 +2,15 @@
 # with "|" between them, and checks the outcome: RESULT is "SUCCEEDS" or
 # "FAILS", OUTPUT a regular expression that the configure's output must
 # match, and ABSENT the build directories, "|"-separated, that it must not
-# make. GENERATOR and CXX are the outer build's. Used as
+# make. GENERATOR and CXX are the outer build's, and so is TOOLCHAIN, the
+# toolchain file of a cross build. Used as
 #   cmake -DSOURCE_DIR=... -DBINARY_DIR=... -DGENERATOR=... -DCXX=...
 #         -DARGS=... -DRESULT=... [-DOUTPUT=...] [-DABSENT=...]
-#         -P Configure.cmake
+#         [-DTOOLCHAIN=...] -P Configure.cmake
 string(REPLACE "|" ";" ARGS "${ARGS}")
+if(TOOLCHAIN)
+    list(APPEND ARGS "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}")
+endif()
 string(REPLACE "|" ";" ABSENT "${ABSENT}")
 file(REMOVE_RECURSE "${BINARY_DIR}")
 execute_process(

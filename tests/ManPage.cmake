@@ -3,7 +3,9 @@
 # line's end marked with "$" as cat -A marks it, differs from what PROGRAM
 # writes; with EXAMPLE, a source file, if the page's literal display that
 # begins with the file's first line is not the whole file. Used as
-#   cmake -DMAN=... -DPAGE=... [-DPROGRAM=...] [-DEXAMPLE=...] -P ManPage.cmake
+#   cmake -DMAN=... -DPAGE=... [-DPROGRAM=... [-DEMULATOR=...]] [-DEXAMPLE=...]
+#       -P ManPage.cmake
+# where EMULATOR, its words "|"-separated, runs a cross build's program.
 set(ENV{MANWIDTH} 80)
 execute_process(COMMAND "${MAN}" --warnings -E UTF-8 -l "${PAGE}"
     RESULT_VARIABLE status OUTPUT_VARIABLE page ERROR_VARIABLE warnings)
@@ -12,7 +14,8 @@ if(NOT status EQUAL 0 OR NOT warnings STREQUAL "")
 endif()
 
 if(DEFINED PROGRAM)
-    execute_process(COMMAND "${PROGRAM}" OUTPUT_VARIABLE out)
+    string(REPLACE "|" ";" EMULATOR "${EMULATOR}")
+    execute_process(COMMAND ${EMULATOR} "${PROGRAM}" OUTPUT_VARIABLE out)
     string(REPLACE "\n" "$\n" expected "${out}")
 
     # The page's lines that end with "$", with the display's indent removed.

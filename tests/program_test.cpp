@@ -11,11 +11,13 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace
@@ -90,11 +92,13 @@ class ProgramStreams : public testing::TestWithParam<ProgramCase>
 {
 };
 
+// The program, after the emulator that runs it in a cross build, if any.
+const std::vector<std::string> kProgram = {TRI_INSERTION_COMMAND};
+
 TEST_P(ProgramStreams, WritesExactBytesAndStatus)
 {
     const ProgramCase& c = GetParam();
-    const RunResult run =
-        runProgram(TRI_INSERTION_PATH, c.args, c.input, c.output);
+    const RunResult run = runProgram(kProgram, c.args, c.input, c.output);
     EXPECT_EQ(run.out, c.expectedOut);
     EXPECT_EQ(run.err, c.expectedErr);
     if (c.signal != 0) {
@@ -111,5 +115,18 @@ TEST_P(ProgramStreams, WritesExactBytesAndStatus)
 
 INSTANTIATE_TEST_SUITE_P(Streams, ProgramStreams,
                          testing::ValuesIn(kProgramCases), CaseName());
+
+// The harness makes the file of the File case in TMPDIR, as other programs
+// make theirs, so a TMPDIR that leads nowhere fails the run; an empty one
+// stands for /tmp.
+TEST(ProgramHarness, MakesItsFileInTmpdir)
+{
+    ASSERT_EQ(setenv("TMPDIR", "/nonexistent/tri-insertion", 1), 0);
+    EXPECT_THROW(runProgram(kProgram, {}, Input::DevNull, Output::File),
+                 std::system_error);
+    ASSERT_EQ(setenv("TMPDIR", "", 1), 0);
+    EXPECT_EQ(runProgram(kProgram, {}, Input::DevNull, Output::File).out,
+              kDemoOutput);
+}
 
 } // namespace

@@ -17,7 +17,7 @@ namespace
 // Ends the case when a call that the harness needs has failed. The case
 // fails with the call's name and reason, the other cases still run, and the
 // descriptors opened so far are closed as the exception unwinds.
-void require(bool ok, const std::string& call)
+void throwUnless(bool ok, const std::string& call)
 {
     if (!ok)
         throw std::system_error(errno, std::generic_category(), call);
@@ -82,17 +82,21 @@ std::string readAll(const Fd& fd)
 Fd openFile(const std::string& path, int flags)
 {
     Fd fd(open(path.c_str(), flags | O_CLOEXEC));
-    require(fd.get() >= 0, "open " + path);
+    throwUnless(fd.get() >= 0, "open " + path);
     return fd;
 }
 
-// A regular file that no name leads to, gone with its last descriptor.
+// A regular file that no name leads to, gone with its last descriptor. It
+// is made in TMPDIR, as other programs make theirs, or in /tmp where TMPDIR
+// is unset or empty.
 Fd openTemporaryFile()
 {
-    std::string name = "/tmp/tri-insertion-XXXXXX";
+    const char* dir = std::getenv("TMPDIR");
+    std::string name = dir != nullptr && *dir != '\0' ? dir : "/tmp";
+    name += "/tri-insertion-XXXXXX";
     Fd fd(mkostemp(name.data(), O_CLOEXEC));
-    require(fd.get() >= 0, "mkostemp");
-    require(unlink(name.c_str()) == 0, "unlink " + name);
+    throwUnless(fd.get() >= 0, "mkostemp");
+    throwUnless(unlink(name.c_str()) == 0, "unlink " + name);
     return fd;
 }
 
@@ -104,7 +108,7 @@ struct Pipe {
 Pipe openPipe()
 {
     int fds[2];
-    require(pipe2(fds, O_CLOEXEC) == 0, "pipe2");
+    throwUnless(pipe2(fds, O_CLOEXEC) == 0, "pipe2");
     return {Fd(fds[0]), Fd(fds[1])};
 }
 
@@ -122,16 +126,17 @@ Terminal openTerminal()
 {
     Terminal terminal;
     terminal.master = Fd(posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC));
-    require(terminal.master.get() >= 0, "posix_openpt");
-    require(grantpt(terminal.master.get()) == 0, "grantpt");
-    require(unlockpt(terminal.master.get()) == 0, "unlockpt");
+    throwUnless(terminal.master.get() >= 0, "posix_openpt");
+    throwUnless(grantpt(terminal.master.get()) == 0, "grantpt");
+    throwUnless(unlockpt(terminal.master.get()) == 0, "unlockpt");
     const char* name = ptsname(terminal.master.get());
-    require(name != nullptr, "ptsname");
+    throwUnless(name != nullptr, "ptsname");
     terminal.slave = openFile(name, O_RDWR | O_NOCTTY);
     termios mode{};
-    require(tcgetattr(terminal.slave.get(), &mode) == 0, "tcgetattr");
+    throwUnless(tcgetattr(terminal.slave.get(), &mode) == 0, "tcgetattr");
     mode.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-    require(tcsetattr(terminal.slave.get(), TCSANOW, &mode) == 0, "tcsetattr");
+    throwUnless(tcsetattr(terminal.slave.get(), TCSANOW, &mode) == 0,
+                "tcsetattr");
     return terminal;
 }
 
@@ -152,7 +157,7 @@ bool attach(const Fd& fd, int target)
 } // namespace
 
 // An alarm ends a child that hangs, as it would if it waited on its input.
-RunResult runProgram(const std::string& path,
+RunResult runProgram(const std::vector<std::string>& command,
                      const std::vector<std::string>& args, Input input,
                      Output output)
 {
@@ -183,9 +188,9 @@ RunResult runProgram(const std::string& path,
     }
     if (input == Input::PendingPipe) {
         const auto bytes = static_cast<ssize_t>(kPendingInput.size());
-        require(write(inPeer.get(), kPendingInput.data(),
-                      kPendingInput.size()) == bytes,
-                "write");
+        throwUnless(write(inPeer.get(), kPendingInput.data(),
+                          kPendingInput.size()) == bytes,
+                    "write");
     }
 
     // The child's standard output, and where the parent reads what reached
@@ -204,7 +209,7 @@ RunResult runProgram(const std::string& path,
     case Output::File:
         outPeer = openTemporaryFile();
         out = Fd(fcntl(outPeer.get(), F_DUPFD_CLOEXEC, 0));
-        require(out.get() >= 0, "fcntl");
+        throwUnless(out.get() >= 0, "fcntl");
         break;
     case Output::Terminal: {
         Terminal terminal = openTerminal();
@@ -223,13 +228,15 @@ RunResult runProgram(const std::string& path,
         outPeer.reset();
 
     Pipe err = openPipe();
-    std::vector<char*> argv = {const_cast<char*>(path.c_str())};
+    std::vector<char*> argv;
+    for (const std::string& word : command)
+        argv.push_back(const_cast<char*>(word.c_str()));
     for (const std::string& arg : args)
         argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
 
     const pid_t pid = fork();
-    require(pid >= 0, "fork");
+    throwUnless(pid >= 0, "fork");
     if (pid == 0) {
         if (!attach(in, STDIN_FILENO) || !attach(out, STDOUT_FILENO) ||
             dup2(err.writeEnd.get(), STDERR_FILENO) < 0)
@@ -252,9 +259,9 @@ RunResult runProgram(const std::string& path,
     if (output == Output::Pipe || output == Output::Terminal)
         run.out = readAll(outPeer);
     run.err = readAll(err.readEnd);
-    require(waitpid(pid, &run.status, 0) == pid, "waitpid");
+    throwUnless(waitpid(pid, &run.status, 0) == pid, "waitpid");
     if (output == Output::File) {
-        require(lseek(outPeer.get(), 0, SEEK_SET) == 0, "lseek");
+        throwUnless(lseek(outPeer.get(), 0, SEEK_SET) == 0, "lseek");
         run.out = readAll(outPeer);
     }
     if (input == Input::PendingPipe) {

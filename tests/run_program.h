@@ -44,10 +44,11 @@ struct RunResult {
     std::string unreadInput;
 };
 
-// Runs the program at path with the given arguments and standard streams,
-// standard error a pipe, and returns what came out and how it ended; it
-// throws std::system_error when a call that it needs fails.
-RunResult runProgram(const std::string& path,
+// Runs command, a program's path after any words that start it (as an
+// emulator's path and its options), with the given arguments and standard
+// streams, standard error a pipe, and returns what came out and how it ended;
+// it throws std::system_error when a call that it needs fails.
+RunResult runProgram(const std::vector<std::string>& command,
                      const std::vector<std::string>& args, Input input,
                      Output output);
 

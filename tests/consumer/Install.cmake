@@ -18,7 +18,8 @@
 # and expects no RUNPATH and pkg-config's flags to be -ltris alone. The
 # libdir is then the one that the build chose for /usr. With CC, the C
 # compiler, it also builds the C11 program APP against the staged tree,
-# with pkg-config's flags for it as a sysroot, and runs it.
+# with pkg-config's flags for it as a sysroot, and runs it. A cross build
+# adds its EMULATOR, TOOLCHAIN and TARGET_FLAGS to either (Run.cmake).
 
 # Sets <out> to the value of the entry labelled <label> ("Library soname",
 # "Library runpath", "Library rpath") in the dynamic section of the ELF file
@@ -46,7 +47,7 @@ if(DEFINED SOURCE_DIR)
     file(REMOVE_RECURSE "${BINARY_DIR}")
     set(stage "${BINARY_DIR}/staging")
     run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${BINARY_DIR}"
-        -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
+        -G "${GENERATOR}" ${toolchain} "-DCMAKE_CXX_COMPILER=${CXX}"
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
         -DBUILD_TESTING=OFF "-DBUILD_SHARED_LIBS=${SHARED}")
     run("${CMAKE_COMMAND}" --build "${BINARY_DIR}")
@@ -157,11 +158,11 @@ if(DEFINED CC)
         OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE)
     unset(ENV{PKG_CONFIG_SYSROOT_DIR})
     separate_arguments(flags UNIX_COMMAND "${flags}")
-    run("${CC}" -std=c11 -Wall -Wextra -pedantic -Werror -x c "${APP}"
-        -x none ${flags} -o "${BINARY_DIR}/app")
+    run("${CC}" ${TARGET_FLAGS} -std=c11 -Wall -Wextra -pedantic -Werror
+        -x c "${APP}" -x none ${flags} -o "${BINARY_DIR}/app")
     execute_process(
         COMMAND "${CMAKE_COMMAND}" -E env "LD_LIBRARY_PATH=${root}/${LIBDIR}"
-            "${BINARY_DIR}/app"
+            ${EMULATOR} "${BINARY_DIR}/app"
         RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
         message(FATAL_ERROR "the C program built against the staged tree "
@@ -176,7 +177,7 @@ file(REMOVE_RECURSE "${moved}")
 file(RENAME "${root}" "${moved}")
 execute_process(
     COMMAND "${CMAKE_COMMAND}" -E env --unset=LD_LIBRARY_PATH ${loader_path}
-        "${moved}/bin/tri-insertion"
+        ${EMULATOR} "${moved}/bin/tri-insertion"
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(RENAME "${moved}" "${root}")
 file(READ "${CMAKE_CURRENT_LIST_DIR}/../data/demo.out" demo)

@@ -4,12 +4,15 @@
 #   cmake -DTRIS_USE=find_package|pkg-config|add_subdirectory|FetchContent
 #         -DLANGUAGE=CXX|C -DBINARY_DIR=... -DTRIS_SOURCE_DIR=... -DPREFIX=...
 #         -DLIBDIR=... -DPKG_CONFIG=... -DGENERATOR=... -DCXX=... -DCC=...
-#         -DFLAGS=... -DSHARED=ON|OFF [-DINSTALL_TRIS=ON] -P RunConsumer.cmake
+#         -DFLAGS=... -DSHARED=ON|OFF [-DINSTALL_TRIS=ON]
+#         [-DTOOLCHAIN=... -DEMULATOR=... -DTARGET_FLAGS=...] -P RunConsumer.cmake
 # PREFIX is where the install test put tris, with its libraries in LIBDIR.
 # FLAGS are the flags that tris was compiled with, which the program is
 # compiled with too, so that a sanitized library finds its run-time. SHARED
 # builds tris as a shared library where the consumer builds it, and
-# INSTALL_TRIS asks a subproject tris for its install rules.
+# INSTALL_TRIS asks a subproject tris for its install rules. A cross build
+# passes its TOOLCHAIN file, with which the consumer is configured, its
+# EMULATOR and, for clang, TARGET_FLAGS (Run.cmake).
 set(app "${CMAKE_CURRENT_LIST_DIR}/app.cpp")
 # What the C consumers are held to: C11 with no extension, and no warning.
 set(c_options -std=c11 -Wall -Wextra -pedantic -Werror)
@@ -47,10 +50,10 @@ if(TRIS_USE STREQUAL "pkg-config")
     # The RUNPATH finds a shared libtris outside the loader's own
     # directories, and does no harm to a static one.
     if(LANGUAGE STREQUAL "C")
-        run("${CC}" ${c_options} -x c "${app}" -x none ${flags}
+        run("${CC}" ${TARGET_FLAGS} ${c_options} -x c "${app}" -x none ${flags}
             "-Wl,-rpath,${libdir}" -o "${BINARY_DIR}/app")
     else()
-        run("${CXX}" "${app}" ${flags} "-Wl,-rpath,${libdir}"
+        run("${CXX}" ${TARGET_FLAGS} "${app}" ${flags} "-Wl,-rpath,${libdir}"
             -o "${BINARY_DIR}/app")
     endif()
 
@@ -67,12 +70,12 @@ if(TRIS_USE STREQUAL "pkg-config")
     endif()
 elseif(LANGUAGE STREQUAL "C")
     run("${CMAKE_COMMAND}" -S "${CMAKE_CURRENT_LIST_DIR}/c" -B "${BINARY_DIR}"
-        -G "${GENERATOR}" "-DCMAKE_C_COMPILER=${CC}"
+        -G "${GENERATOR}" ${toolchain} "-DCMAKE_C_COMPILER=${CC}"
         "-DCMAKE_C_FLAGS=${FLAGS}" "-DCMAKE_PREFIX_PATH=${PREFIX}")
     run("${CMAKE_COMMAND}" --build "${BINARY_DIR}")
 else()
     run("${CMAKE_COMMAND}" -S "${CMAKE_CURRENT_LIST_DIR}" -B "${BINARY_DIR}"
-        -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
+        -G "${GENERATOR}" ${toolchain} "-DCMAKE_CXX_COMPILER=${CXX}"
         "-DTRIS_USE=${TRIS_USE}" "-DTRIS_SOURCE_DIR=${TRIS_SOURCE_DIR}"
         "-DCMAKE_CXX_FLAGS=${FLAGS}" "-DCMAKE_PREFIX_PATH=${PREFIX}"
         "-DBUILD_SHARED_LIBS=${SHARED}" ${install_tris}
@@ -80,7 +83,7 @@ else()
     run("${CMAKE_COMMAND}" --build "${BINARY_DIR}")
 endif()
 
-execute_process(COMMAND "${BINARY_DIR}/app" RESULT_VARIABLE status
+execute_process(COMMAND ${EMULATOR} "${BINARY_DIR}/app" RESULT_VARIABLE status
     OUTPUT_VARIABLE out)
 if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
     message(FATAL_ERROR "app exited ${status} and wrote:\n[${out}]\n"
