@@ -267,6 +267,35 @@
   }
 */
 
+/*@ ghost
+  // A witness that increases from left to right, within [0, n), maps each
+  // position to itself: the first k are at least 0, 1, .., k - 1, and the
+  // last ones at most n - 1, n - 2, ...
+  /@ requires n >= 0;
+     requires \forall integer i; 0 <= i < n ==> 0 <= origin[i] < n;
+     requires \forall integer i, j; 0 <= i < j < n ==> origin[i] < origin[j];
+     assigns \nothing;
+     ensures all_own: own_witness(0, n);
+  @/
+  void increasing_witness(int n)
+  {
+    /@ loop invariant 0 <= k <= n;
+       loop invariant \forall integer i; 0 <= i < k ==> origin[i] >= i;
+       loop assigns k;
+       loop variant n - k;
+    @/
+    for (int k = 0; k < n; ++k)
+      ;
+    /@ loop invariant 0 <= k <= n;
+       loop invariant \forall integer i; k <= i < n ==> origin[i] <= i;
+       loop assigns k;
+       loop variant k;
+    @/
+    for (int k = n; k > 0; --k)
+      ;
+  }
+*/
+
 /*@ requires count >= 2 ==> \valid(tab + (0 .. count - 1));
     assigns tab[0 .. count - 1], origin[0 .. count - 1], comparisons, shifts;
 

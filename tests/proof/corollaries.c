@@ -15,6 +15,24 @@ void ascending(int* tab, int count)
     triInsertion(tab, count);
     //@ assert one_comparison_a_pass: comparisons == count - 1;
     //@ assert no_shift: shifts == 0;
+    // The input was sorted as well as the result, so two elements whose
+    // witnesses cross hold equal values, which stability puts in the order
+    // of their witnesses: the witness increases, which makes every position
+    // its own witness, and the array comes back unchanged.
+    /*@ assert witnesses_in_order:
+          \forall integer i, j; 0 <= i < j < count ==>
+            \let k = origin[i]; \let l = origin[j];
+            \at(tab[k], Pre) <= \at(tab[l], Pre);
+    */
+    //@ assert one_to_one: one_to_one(count);
+    /*@ assert crossed_equal: \forall integer i, j;
+          0 <= i < j < count && origin[j] < origin[i] ==> tab[i] == tab[j];
+    */
+    /*@ assert increasing:
+          \forall integer i, j; 0 <= i < j < count ==> origin[i] < origin[j];
+    */
+    //@ ghost increasing_witness(count);
+    //@ assert unchanged: same{Pre, Here}(tab, 0, count);
 }
 
 /*@ requires count >= 2 && \valid(tab + (0 .. count - 1));
