@@ -94,8 +94,10 @@ void triInsertion(int* tab, int count)
           loop invariant counts_right: counts_held{Pass, Here}(tab, k, q, held);
           loop variant p + 1 - k;
         @/
-        for (int k = 0; k <= p; ++k)
-          ;
+        for (int k = 0; k <= p; ++k) {
+          /@ for exact_cost: assert moved_here:
+               k > q + 1 ==> \let i = k - 1; tab[k] == \at(tab[i], Pass); @/
+        }
         */
     }
 }
