@@ -1,7 +1,9 @@
-// The proof of triInsertion: the logic it is written in, the ghost state
-// that it follows, and the routine's contract. It holds nothing but
-// annotations and a declaration, so a C++ compiler sees only comments;
-// Frama-C's WP plugin reads it when it proves the routine in tris.cpp.
+// The proof of triInsertion: the logic it is written in, its lemmas, the
+// ghost state that it follows, the ghost functions that set up the witness
+// and prove the facts that the corollaries need, and the routine's
+// contract. It holds nothing but annotations and a declaration, so a C++
+// compiler sees only comments; Frama-C's WP plugin reads it when it proves
+// the routine in tris.cpp and the corollaries in tests/proof/corollaries.c.
 #ifndef TRIS_TRIS_PROOF_H
 #define TRIS_TRIS_PROOF_H
 
@@ -180,10 +182,10 @@
   }
 */
 
-// Ghost lemma functions: each proves, by the induction in its loop, the
-// inversions and fronts of an input of one shape, from which the
-// corollaries of the contract follow. They assign nothing, so a call of one
-// states its result where it is called.
+// Ghost lemma functions: each proves, by the induction in its loops, the
+// inversions and fronts of an input of one shape, or what a witness that
+// increases is, from which the corollaries of the contract follow. They
+// assign nothing, so a call of one states its result where it is called.
 
 /*@ ghost
   /@ requires n >= 1 && sorted(a, 0, n);
@@ -308,10 +310,16 @@
       assumes count >= 2;
       ensures in_order: sorted(tab, 0, count);
 
+    // The witness traces each element to its place on entry, and orders
+    // equal values; with the lemma one_to_one_witness, the array holds the
+    // values it was given, each as often.
     behavior stable:
       ensures traced: witnessed{Pre, Post}(tab, count);
       ensures equals_in_order: equals_in_order(tab, count);
 
+    // Each shift puts right one pair of elements that was out of order.
+    // Each pass compares once for each element that it shifts, and once
+    // more unless its scan runs to the front.
     behavior exact_cost:
       assumes count >= 2;
       ensures shifts_are_inversions: shifts == inversions{Pre}(tab, count);
