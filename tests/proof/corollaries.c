@@ -6,7 +6,7 @@
 #include "../../src/tris_proof.h"
 
 /*@ requires count >= 2 && \valid(tab + (0 .. count - 1));
-    requires sorted(tab, 0, count);
+    requires ascending: sorted(tab, 0, count);
     assigns tab[0 .. count - 1], origin[0 .. count - 1], comparisons, shifts;
 */
 void ascending(int* tab, int count)
@@ -36,7 +36,7 @@ void ascending(int* tab, int count)
 }
 
 /*@ requires count >= 2 && \valid(tab + (0 .. count - 1));
-    requires decreasing(tab, 0, count);
+    requires descending: decreasing(tab, 0, count);
     assigns tab[0 .. count - 1], origin[0 .. count - 1], comparisons, shifts;
 */
 void descending(int* tab, int count)
@@ -47,7 +47,7 @@ void descending(int* tab, int count)
     //@ assert one_comparison_a_shift: comparisons == shifts;
 }
 
-/*@ requires count >= 2 && \valid(tab + (0 .. count - 1));
+/*@ requires bounded: count >= 2 && \valid(tab + (0 .. count - 1));
     assigns tab[0 .. count - 1], origin[0 .. count - 1], comparisons, shifts;
 */
 void bounded(int* tab, int count)
@@ -59,7 +59,7 @@ void bounded(int* tab, int count)
 }
 
 /*@ requires count >= 2 && \valid(tab + (0 .. count - 1));
-    requires at_least(tab, 0, count, tab[0]);
+    requires smallest_first: at_least(tab, 0, count, tab[0]);
     assigns tab[0 .. count - 1], origin[0 .. count - 1], comparisons, shifts;
 */
 void smallest_first(int* tab, int count)
@@ -74,8 +74,7 @@ void smallest_first(int* tab, int count)
 void demonstration(void)
 {
     int tab[5] = {3, 2, 5, 1, 4};
-    //@ assert five_inversions: inversions(&tab[0], 5) == 5;
-    //@ assert two_fronts: fronts(&tab[0], 5) == 2;
+    //@ assert demonstration: inversions(&tab[0], 5) == 5 && fronts(&tab[0], 5) == 2;
     triInsertion(tab, 5);
     //@ assert sorted_demo: tab[0] == 1 && tab[1] == 2 && tab[2] == 3 && tab[3] == 4 && tab[4] == 5;
     //@ assert seven_comparisons: comparisons == 7;
@@ -88,6 +87,7 @@ void demonstration(void)
 void equal_values(void)
 {
     int tab[3] = {2, 1, 2};
+    //@ assert equal_values: tab[0] == tab[2];
     triInsertion(tab, 3);
     //@ assert sorted_values: tab[0] == 1 && tab[1] == 2 && tab[2] == 2;
     //@ assert equals_kept: origin[0] == 1 && origin[1] == 0 && origin[2] == 2;
