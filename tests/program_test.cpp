@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
@@ -121,6 +122,20 @@ INSTANTIATE_TEST_SUITE_P(Streams, ProgramStreams,
 // stands for /tmp.
 TEST(ProgramHarness, MakesItsFileInTmpdir)
 {
+    // The cases that run after this one in the same process keep the
+    // TMPDIR that they were started with.
+    struct RestoreTmpdir {
+        std::optional<std::string> saved;
+        ~RestoreTmpdir()
+        {
+            if (saved)
+                setenv("TMPDIR", saved->c_str(), 1);
+            else
+                unsetenv("TMPDIR");
+        }
+    } restore;
+    if (const char* tmpdir = std::getenv("TMPDIR"))
+        restore.saved = tmpdir;
     ASSERT_EQ(setenv("TMPDIR", "/nonexistent/tri-insertion", 1), 0);
     EXPECT_THROW(runProgram(kProgram, {}, Input::DevNull, Output::File),
                  std::system_error);
