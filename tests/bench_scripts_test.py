@@ -5,7 +5,7 @@ the messages of bench/table.py, bench/plot.py and bench/demo_vs_floor.sh.
 
 tests/data/filtered_report.json is a real report of tris-bench (Google
 Benchmark 1.7.1), configured with
--DTRIS_BENCH_EXTRA_SORTS=binaryInsertion:tests/data/binary_insertion.cpp and
+-DTRIS_BENCH_EXTRA_SORTS=binaryInsertion:bench/extra/binary_insertion.cpp and
 run as
 
     tris-bench --benchmark_filter='@(0|8)/(reversed/(5|64)|sorted/5)/' \\
