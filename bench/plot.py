@@ -8,6 +8,7 @@ points it has. Needs matplotlib (Debian's python3-matplotlib, which is for
     bench/plot.py build/bench/run.json bench/results.svg
 """
 import argparse
+import io
 import math
 import sys
 
@@ -25,6 +26,7 @@ except ImportError as error:
 
 matplotlib.use("svg")
 import matplotlib.pyplot as plt  # noqa: E402 (after choosing the backend)
+import matplotlib.ticker  # noqa: E402
 
 from table import (LABELS, OURS, load, shapes_of, sizes_of,  # noqa: E402
                    sorts_of)
@@ -42,6 +44,10 @@ def main(report, output):
     # A fixed SVG hash salt keeps the file the same from one drawing to the
     # next, so that a new run shows as a real change.
     plt.rcParams["svg.hashsalt"] = "tris-bench"
+    # Text stays text, in the reader's own fonts, rather than each glyph
+    # drawn as a path: the file is a fraction of the size, and its words
+    # can be searched.
+    plt.rcParams["svg.fonttype"] = "none"
     figure, axes = plt.subplots(rows, columns, figsize=(4 * columns, 3.75 * rows),
                                 sharex=True, squeeze=False)
     # Each sort keeps its colour in every panel, even where another sort
@@ -59,10 +65,14 @@ def main(report, output):
                                  label=LABELS.get(sort, sort))
             legend.setdefault(sort, line)
         panel.set_title(shape)
+        panel.set_gid(shape)
         panel.set_xscale("log", base=2)
         panel.set_yscale("log")
         panel.set_xticks(sizes, [str(n) for n in sizes])
         panel.grid(True, which="major", linewidth=0.4)
+        # The grid marks the decades; the unlabelled ticks between them
+        # would be most of the file and say little that the table does not.
+        panel.yaxis.set_minor_locator(matplotlib.ticker.NullLocator())
     for panel in axes.flat[len(shapes):]:
         panel.set_visible(False)
     for panel in axes[:, 0]:
@@ -77,7 +87,16 @@ def main(report, output):
                         fontsize="small")
     figure.suptitle("Time to sort one array, each sort at its best code placement")
     figure.tight_layout()
-    figure.savefig(output, metadata={"Date": None})
+    svg = io.StringIO()
+    figure.savefig(svg, format="svg", metadata={"Date": None})
+    # Each panel's group, which carries its shape as its id, is preceded by
+    # a comment that names the shape, for a reader of the file to find it.
+    text = svg.getvalue()
+    for shape in shapes:
+        group = f'<g id="{shape}">'
+        text = text.replace(group, f"<!-- {shape} -->\n  {group}", 1)
+    with open(output, "w") as file:
+        file.write(text)
 
 
 if __name__ == "__main__":

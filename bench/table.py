@@ -4,7 +4,8 @@
 Each sort was run in several copies that differ only in where their code
 sits; a sort's time in a cell is the best of its copies, each copy taken at
 its median over repetitions. Ratios compare ours with the faster of the
-peer insertion sorts in the same cell. Sorts and shapes come in the order of
+peer insertion sorts in the same cell, in a last column that a report with
+no such pair leaves out. Sorts and shapes come in the order of
 bench/lineup.json. A report of a filtered run gives the cells it has; a cell
 that a sort lacks is shown as a dash. Sorts added with
 TRIS_BENCH_EXTRA_SORTS come after the project's own.
@@ -104,23 +105,28 @@ def main(path):
     if not best:
         sys.exit(f"table.py: {path} has no tris-bench timings")
     sorts = sorts_of(best)
+    cells = [(shape, n) for shape in shapes_of(best)
+             for n in sizes_of(best, shape)]
+    ratios = {cell: ratio(best, *cell) for cell in cells}
+    # A report without ours or without any peer, such as one filtered to
+    # ours and an added sort, has no ratio to show, and so no such column.
+    with_ratio = any(r is not None for r in ratios.values())
     print("| shape | n | " + " | ".join(f"`{s}`" for s in sorts)
-          + " | ours / fastest peer |")
-    print("|---|---:|" + "---:|" * len(sorts) + "---:|")
+          + (" | ours / fastest peer |" if with_ratio else " |"))
+    print("|---|---:|" + "---:|" * (len(sorts) + with_ratio))
     worst = None
     small = []
-    for shape in shapes_of(best):
-        for n in sizes_of(best, shape):
-            times = [best.get((s, shape, n)) for s in sorts]
-            cell_ratio = ratio(best, shape, n)
-            if cell_ratio is not None and n <= 64:
-                small.append(cell_ratio)
-                if worst is None or cell_ratio > worst[0]:
-                    worst = (cell_ratio, shape, n)
-            cells = " | ".join(MISSING if t is None else f"{t:.1f}"
-                               for t in times)
-            shown = MISSING if cell_ratio is None else f"{cell_ratio:.2f}"
-            print(f"| {shape} | {n} | {cells} | {shown} |")
+    for shape, n in cells:
+        times = [best.get((s, shape, n)) for s in sorts]
+        cell_ratio = ratios[shape, n]
+        if cell_ratio is not None and n <= 64:
+            small.append(cell_ratio)
+            if worst is None or cell_ratio > worst[0]:
+                worst = (cell_ratio, shape, n)
+        row = [MISSING if t is None else f"{t:.1f}" for t in times]
+        if with_ratio:
+            row.append(MISSING if cell_ratio is None else f"{cell_ratio:.2f}")
+        print(f"| {shape} | {n} | " + " | ".join(row) + " |")
     if worst is not None:
         print()
         print(f"Worst cell with n <= 64: {worst[1]}, n = {worst[2]}, "

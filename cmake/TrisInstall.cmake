@@ -1,6 +1,6 @@
-# Install rules: the program, the library (static or shared) and its
-# headers, a CMake package with the namespace tris::, a pkg-config file and
-# the man pages.
+# Install rules: the library (static or shared) and its headers, a CMake
+# package with the namespace tris::, a pkg-config file, the routines' man
+# pages and, where it is built, the program and its man page.
 include(CMakePackageConfigHelpers)
 
 set(TRIS_CMAKE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/tris")
@@ -32,16 +32,19 @@ if(TRIS_LIBRARY_TYPE STREQUAL "SHARED_LIBRARY"
         set(TRIS_ORIGIN "$ORIGIN")
     endif()
     set(TRIS_INSTALL_RUNPATH "${TRIS_ORIGIN}/${TRIS_BIN_TO_LIB}")
-    set_target_properties(tri-insertion PROPERTIES
-        INSTALL_RPATH "${TRIS_INSTALL_RUNPATH}")
 endif()
 # The program runs in the build tree through a RUNPATH to the library there,
 # which the install takes out again; but the linker's build ID covers it, so
 # an absolute one would make the installed program's bytes depend on the
 # build folder. Relative to the program's own place it is the same for any.
-set_target_properties(tri-insertion tris PROPERTIES BUILD_RPATH_USE_ORIGIN ON)
-
-install(TARGETS tri-insertion RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+set_target_properties(tris PROPERTIES BUILD_RPATH_USE_ORIGIN ON)
+if(TRIS_BUILD_PROGRAM)
+    set_target_properties(tri-insertion PROPERTIES
+        BUILD_RPATH_USE_ORIGIN ON INSTALL_RPATH "${TRIS_INSTALL_RUNPATH}")
+    install(TARGETS tri-insertion RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+    install(FILES "${PROJECT_SOURCE_DIR}/man/tri-insertion.1"
+        DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+endif()
 install(TARGETS tris EXPORT trisTargets
     ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}"
     LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}"
@@ -93,8 +96,6 @@ install(CODE "
         FILES [[${PROJECT_BINARY_DIR}/tris.pc]])
 ")
 
-install(FILES "${PROJECT_SOURCE_DIR}/man/tri-insertion.1"
-    DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 install(FILES
     "${PROJECT_SOURCE_DIR}/man/affichertab.3"
     "${PROJECT_SOURCE_DIR}/man/triInsertion.3"

@@ -2,9 +2,11 @@
 # With PROGRAM, it also fails if the page's picture of the output, each
 # line's end marked with "$" as cat -A marks it, differs from what PROGRAM
 # writes; with EXAMPLE, a source file, if the page's literal display that
-# begins with the file's first line is not the whole file. Used as
+# begins with the file's first line is not the whole file; with HEADER, if
+# the page does not quote the caller's part of the header's contract
+# (Contract.cmake). Used as
 #   cmake -DMAN=... -DPAGE=... [-DPROGRAM=... [-DEMULATOR=...]] [-DEXAMPLE=...]
-#       -P ManPage.cmake
+#       [-DHEADER=...] -P ManPage.cmake
 # where EMULATOR, its words "|"-separated, runs a cross build's program.
 set(ENV{MANWIDTH} 80)
 execute_process(COMMAND "${MAN}" --warnings -E UTF-8 -l "${PAGE}"
@@ -47,4 +49,12 @@ if(DEFINED EXAMPLE)
         message(FATAL_ERROR "the page's example is\n${shown}\n"
             "but ${EXAMPLE} is\n${example}")
     endif()
+endif()
+
+if(DEFINED HEADER)
+    # The text as man shows it, with the words that it hyphenated at a
+    # line's end (with groff's hyphen, U+2010) joined again.
+    include("${CMAKE_CURRENT_LIST_DIR}/Contract.cmake")
+    string(REGEX REPLACE "‐\n *" "" shown "${page}")
+    tris_expect_quote("${shown}" "${HEADER}" "${PAGE}")
 endif()

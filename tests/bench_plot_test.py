@@ -23,9 +23,10 @@ LABELS = ["triInsertion", "guarded insertion", "libstdc++ insertion",
 
 class PlotTest(unittest.TestCase):
     def testFilteredReport(self):
-        # The SVG keeps every text that it draws in a comment, titles and
-        # legend included. The first panel is sorted input, so a sort left
-        # out there must still be in the legend.
+        # Each panel is marked by a comment that names its shape, and the
+        # titles and the legend are text elements, not glyphs drawn as
+        # paths. The first panel is sorted input, so a sort left out there
+        # must still be in the legend.
         cases = [
             # (runs left out, panel titles)
             (None, ["sorted", "reversed"]),
@@ -38,7 +39,10 @@ class PlotTest(unittest.TestCase):
                 output = Path(work) / "out.svg"
                 result = run(sys.executable, BENCH / "plot.py", report, output)
                 self.assertEqual(result.returncode, 0, result.stderr)
-                texts = set(re.findall(r"<!-- (.*?) -->", output.read_text()))
+                svg = output.read_text()
+                panels = set(re.findall(r"<!-- (.*?) -->", svg))
+                texts = set(re.findall(r"<text\b[^>]*>([^<]*)</text>", svg))
+                self.assertEqual(panels & set(SHAPES), set(titles))
                 self.assertEqual(texts & set(SHAPES), set(titles))
                 self.assertLessEqual(set(LABELS), texts)
 

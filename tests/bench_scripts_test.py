@@ -5,7 +5,7 @@ the messages of bench/table.py, bench/plot.py and bench/demo_vs_floor.sh.
 
 tests/data/filtered_report.json is a real report of tris-bench (Google
 Benchmark 1.7.1), configured with
--DTRIS_BENCH_EXTRA_SORTS=binaryInsertion:tests/data/binary_insertion.cpp and
+-DTRIS_BENCH_EXTRA_SORTS=binaryInsertion:bench/extra/binary_insertion.cpp and
 run as
 
     tris-bench --benchmark_filter='@(0|8)/(reversed/(5|64)|sorted/5)/' \\
@@ -99,18 +99,20 @@ class TableTest(unittest.TestCase):
     def testSortsMissingFromCells(self):
         # Each case leaves out some runs, as a narrower filter would; a sort
         # with no run left has no column, and a cell it lacks has a dash.
-        without_ours = [c for c in ALL_COLUMNS if c != "`triInsertion`"]
-        without_peers = [c for c in ALL_COLUMNS if "Insertion`" not in c
-                         or c in ("`triInsertion`", "`binaryInsertion`")]
+        # With no ratio in any cell, the table has no ratio column.
+        without_ours = [c for c in ALL_COLUMNS
+                        if c not in ("`triInsertion`", RATIO)]
+        without_peers = [c for c in ALL_COLUMNS if c != RATIO and (
+            "Insertion`" not in c
+            or c in ("`triInsertion`", "`binaryInsertion`"))]
         without_std_sort = [c for c in ALL_COLUMNS if c != "`stdSort`"]
         cases = [
             # (runs left out, columns, some cells, text shown, text not shown)
             (r"^triInsertion@", without_ours,
-             {("sorted", "5", RATIO): DASH, ("reversed", "64", RATIO): DASH},
+             {("sorted", "5", "`guardedInsertion`"): "5.3"},
              [], [WORST, STD_SORT]),
             (r"^(guarded|libstdcxx)Insertion@", without_peers,
-             {("reversed", "64", RATIO): DASH,
-              ("reversed", "64", "`triInsertion`"): "1423.7"},
+             {("reversed", "64", "`triInsertion`"): "1423.7"},
              [STD_SORT], [WORST]),
             (r"^stdSort@", without_std_sort,
              {("reversed", "64", RATIO): "1.93"}, [WORST], [STD_SORT]),

@@ -8,8 +8,9 @@ extern "C" {
 #endif
 
 // Sorts tab[0, count) in place into non-decreasing order by straight
-// insertion, stably, touching no other position; a count of 1 or less does
-// nothing, and otherwise tab must point to at least count elements.
+// insertion, stably, touching no other position. With a count of 1 or less
+// it reads nothing and writes nothing, and tab may then be any pointer, null
+// included; otherwise tab must point to at least count elements.
 void triInsertion(int* tab, int count);
 
 #ifdef __cplusplus

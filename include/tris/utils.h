@@ -8,8 +8,10 @@ extern "C" {
 #endif
 
 // Writes tab[0, count) to standard output through printf, one "%d \n" line
-// per element in array order, reading no other position; a count of 0 or
-// less writes nothing, and otherwise tab must point to at least count elements.
+// per element in array order, reading no other position. With a count of 0
+// or less it reads nothing and writes nothing, and tab may then be any
+// pointer, null included; otherwise tab must point to at least count
+// elements.
 void affichertab(const int* tab, int count);
 
 #ifdef __cplusplus

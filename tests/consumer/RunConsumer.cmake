@@ -91,14 +91,18 @@ if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
 endif()
 
 if(TRIS_USE MATCHES "add_subdirectory|FetchContent")
-    # Built as a subproject, tris must keep its tests, benchmarks, install
-    # rules and warning flags to itself.
+    # Built as a subproject, tris must keep its tests, benchmarks, program,
+    # install rules and warning flags to itself.
     foreach(dir tests bench)
         if(EXISTS "${BINARY_DIR}/tris/${dir}"
            OR EXISTS "${BINARY_DIR}/_deps/tris-build/${dir}")
             message(FATAL_ERROR "tris built its ${dir} as a subproject")
         endif()
     endforeach()
+    file(GLOB_RECURSE program "${BINARY_DIR}/tri-insertion*")
+    if(program)
+        message(FATAL_ERROR "tris built its program as a subproject: ${program}")
+    endif()
     file(READ "${BINARY_DIR}/compile_commands.json" commands)
     string(REGEX MATCH "[^\n]*app\\.cpp[^\n]*" appCommand "${commands}")
     if(appCommand MATCHES "-Wconversion")
@@ -110,6 +114,12 @@ if(TRIS_USE MATCHES "add_subdirectory|FetchContent")
             "${BINARY_DIR}/root/*/trisConfig.cmake")
         if(NOT EXISTS "${BINARY_DIR}/root/include/tris/tris.h" OR NOT package)
             message(FATAL_ERROR "tris did not install itself as asked")
+        endif()
+        # The library, not the demonstration, nor the demonstration's page.
+        file(GLOB_RECURSE program "${BINARY_DIR}/root/*tri-insertion*")
+        if(program)
+            message(FATAL_ERROR "tris installed its program as a subproject: "
+                "${program}")
         endif()
     elseif(EXISTS "${BINARY_DIR}/root")
         message(FATAL_ERROR "tris installed files as a subproject")
