@@ -42,7 +42,8 @@ def main(report, output):
     # A fixed SVG hash salt keeps the file the same from one drawing to the
     # next, so that a new run shows as a real change.
     plt.rcParams["svg.hashsalt"] = "tris-bench"
-    figure, axes = plt.subplots(rows, columns, figsize=(4 * columns, 3.75 * rows),
+    figure, axes = plt.subplots(rows, columns,
+                                figsize=(4 * columns, 3.75 * rows),
                                 sharex=True, squeeze=False)
     # Each sort keeps its colour in every panel, even where another sort
     # has no line, and the legend lists every sort, wherever it was drawn.
@@ -75,7 +76,8 @@ def main(report, output):
         lowest.xaxis.set_tick_params(labelbottom=True)
     axes.flat[0].legend(handles=[legend[s] for s in sorts if s in legend],
                         fontsize="small")
-    figure.suptitle("Time to sort one array, each sort at its best code placement")
+    figure.suptitle(
+        "Time to sort one array, each sort at its best code placement")
     figure.tight_layout()
     figure.savefig(output, metadata={"Date": None})
 
