@@ -48,7 +48,8 @@ def main(report, output):
     # drawn as a path: the file is a fraction of the size, and its words
     # can be searched.
     plt.rcParams["svg.fonttype"] = "none"
-    figure, axes = plt.subplots(rows, columns, figsize=(4 * columns, 3.75 * rows),
+    figure, axes = plt.subplots(rows, columns,
+                                figsize=(4 * columns, 3.75 * rows),
                                 sharex=True, squeeze=False)
     # Each sort keeps its colour in every panel, even where another sort
     # has no line, and the legend lists every sort, wherever it was drawn.
@@ -85,7 +86,8 @@ def main(report, output):
         lowest.xaxis.set_tick_params(labelbottom=True)
     axes.flat[0].legend(handles=[legend[s] for s in sorts if s in legend],
                         fontsize="small")
-    figure.suptitle("Time to sort one array, each sort at its best code placement")
+    figure.suptitle(
+        "Time to sort one array, each sort at its best code placement")
     figure.tight_layout()
     svg = io.StringIO()
     figure.savefig(svg, format="svg", metadata={"Date": None})

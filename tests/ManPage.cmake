@@ -1,12 +1,13 @@
 # Renders the man page PAGE with MAN and fails on any formatter warning.
 # With PROGRAM, it also fails if the page's picture of the output, each
 # line's end marked with "$" as cat -A marks it, differs from what PROGRAM
-# writes; with EXAMPLE, a source file, if the page's literal display that
-# begins with the file's first line is not the whole file; with HEADER, if
-# the page does not quote the caller's part of the header's contract
-# (Contract.cmake). Used as
-#   cmake -DMAN=... -DPAGE=... [-DPROGRAM=... [-DEMULATOR=...]] [-DEXAMPLE=...]
-#       [-DHEADER=...] -P ManPage.cmake
+# writes, and with OUTPUT, if it differs from the bytes of the file OUTPUT;
+# with EXAMPLE, a source file, if the page's literal display that begins
+# with the file's first line is not the whole file; with HEADER, if the page
+# does not quote the caller's part of the header's contract (Contract.cmake).
+# Used as
+#   cmake -DMAN=... -DPAGE=... [-DPROGRAM=... [-DEMULATOR=...] | -DOUTPUT=...]
+#       [-DEXAMPLE=...] [-DHEADER=...] -P ManPage.cmake
 # where EMULATOR, its words "|"-separated, runs a cross build's program.
 set(ENV{MANWIDTH} 80)
 execute_process(COMMAND "${MAN}" --warnings -E UTF-8 -l "${PAGE}"
@@ -15,9 +16,15 @@ if(NOT status EQUAL 0 OR NOT warnings STREQUAL "")
     message(FATAL_ERROR "man exited ${status}:\n${warnings}")
 endif()
 
-if(DEFINED PROGRAM)
-    string(REPLACE "|" ";" EMULATOR "${EMULATOR}")
-    execute_process(COMMAND ${EMULATOR} "${PROGRAM}" OUTPUT_VARIABLE out)
+if(DEFINED PROGRAM OR DEFINED OUTPUT)
+    if(DEFINED PROGRAM)
+        string(REPLACE "|" ";" EMULATOR "${EMULATOR}")
+        execute_process(COMMAND ${EMULATOR} "${PROGRAM}" OUTPUT_VARIABLE out)
+        set(writer "the program writes")
+    else()
+        file(READ "${OUTPUT}" out)
+        set(writer "${OUTPUT} holds")
+    endif()
     string(REPLACE "\n" "$\n" expected "${out}")
 
     # The page's lines that end with "$", with the display's indent removed.
@@ -26,7 +33,7 @@ if(DEFINED PROGRAM)
     list(JOIN marked "\n" shown)
     if(NOT "${shown}\n" STREQUAL expected)
         message(FATAL_ERROR "the page shows the output as\n${shown}\n"
-            "but the program writes\n${expected}")
+            "but ${writer}\n${expected}")
     endif()
 endif()
 

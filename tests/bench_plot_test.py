@@ -34,7 +34,8 @@ class PlotTest(unittest.TestCase):
             (r"/sorted/", ["reversed"]),
         ]
         for drop, titles in cases:
-            with self.subTest(drop=drop), tempfile.TemporaryDirectory() as work:
+            with self.subTest(drop=drop), \
+                    tempfile.TemporaryDirectory() as work:
                 report = REPORT if drop is None else derive(work, drop)
                 output = Path(work) / "out.svg"
                 result = run(sys.executable, BENCH / "plot.py", report, output)

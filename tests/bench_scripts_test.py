@@ -127,7 +127,8 @@ class TableTest(unittest.TestCase):
              [WORST, "- reversed: 64\n"], ["- sorted:"]),
         ]
         for drop, columns, cells, shown, not_shown in cases:
-            with self.subTest(drop=drop), tempfile.TemporaryDirectory() as work:
+            with self.subTest(drop=drop), \
+                    tempfile.TemporaryDirectory() as work:
                 output = self.table(derive(work, drop))
                 header, rows = parse_table(output)
                 self.assertEqual(header, columns)
@@ -168,8 +169,8 @@ class MessageTest(unittest.TestCase):
             crashing.write_text(f"#!/bin/sh\ncat '{DEMO}'\nkill -SEGV $$\n")
             for program in [stub, crashing]:
                 program.chmod(0o755)
-            hyperfine = dict(os.environ,
-                             PATH=f"{work / 'bin'}{os.pathsep}{os.environ['PATH']}")
+            path = f"{work / 'bin'}{os.pathsep}{os.environ['PATH']}"
+            hyperfine = dict(os.environ, PATH=path)
             bash = shutil.which("bash")
             nothing = derive(work, r"")  # no run left
             cases = [

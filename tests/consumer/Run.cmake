@@ -1,12 +1,13 @@
-# What the consumer program writes, and run(), which runs a command and
-# fails with its output unless it exits 0; for the scripts beside this one.
+# What the consumer program app.cpp writes (tests/data/app.out), and run(),
+# which runs a command and fails with its output unless it exits 0; for the
+# scripts beside this one.
 # In a cross build, EMULATOR is the command, its words "|"-separated, that
 # runs the target's programs here (none where they run as they are), and
 # the scripts put it before every program of the target that they start;
 # TOOLCHAIN is the build's toolchain file, and the projects that they
 # configure get it through ${toolchain}; TARGET_FLAGS tell the compiler the
 # target where the scripts call it without CMake.
-set(expected "-7 \n-7 \n0 \n42 \n2147483647 \n")
+file(READ "${CMAKE_CURRENT_LIST_DIR}/../data/app.out" expected)
 string(REPLACE "|" ";" EMULATOR "${EMULATOR}")
 set(toolchain "")
 if(TOOLCHAIN)
