@@ -218,7 +218,7 @@ void any_costs(int* tab, int count)
     /*@ assert one_comparison_a_stop:
           comparisons - shifts == \at(stops(tab, count), Pre);
     */
-    //@ assert at_most_pairs: 2 * shifts <= count * (count - 1);
+    //@ assert quadratic_shifts: 2 * shifts <= count * (count - 1);
 }
 
 // A count of 1 or less: no element moves, and nothing is counted. The
