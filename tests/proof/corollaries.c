@@ -100,10 +100,12 @@ void equal_values(void)
 
 /*@ ghost
   // A witness that is one to one, within [0, n), maps a[0 .. n - 1] onto
-  // b[0 .. n - 1] value for value. Counting, for m = 0 .. n, the elements
-  // of a whose witness is below m: each m adds the one element traced to it,
-  // if any, so the count stays within m - traced_below(m, n) below
-  // occurrences(v, b, 0, m), and every witness is below n.
+  // b[0 .. n - 1] value for value, so each value occurs in both as often.
+  // The loops count, for m = 0 .. n, the elements of a equal to v whose
+  // witness is below m. Each step adds the element traced to m, if there
+  // is one, and if b[m] is v; so the count falls short of the occurrences
+  // of v in b[0 .. m - 1] by at most the positions below m that nothing is
+  // traced to. At m = n there are none, since every witness is below n.
   /@ requires n >= 0;
      requires into: \forall integer i; 0 <= i < n ==>
        0 <= origin[i] < n && a[i] == b[origin[i]];
@@ -221,9 +223,8 @@ void any_costs(int* tab, int count)
     //@ assert quadratic_shifts: 2 * shifts <= count * (count - 1);
 }
 
-// A count of 1 or less: no element moves, and nothing is counted. The
-// routine may not write through tab, or anywhere else: other, any int
-// apart from tab[0 .. count - 1] and the witness, keeps its value.
+// A count of 1 or less: no element moves, and nothing is counted; other,
+// any int apart from tab[0 .. count - 1] and the witness, keeps its value.
 /*@ requires short_count: count <= 1;
     requires \separated(other, tab + (0 .. count - 1));
     requires \separated(other, origin + (0 .. count - 1));
