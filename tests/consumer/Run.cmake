@@ -5,7 +5,8 @@
 # the scripts put it before every program of the target that they start;
 # TOOLCHAIN is the build's toolchain file, and the projects that they
 # configure get it through ${toolchain}; TARGET_FLAGS tell the compiler the
-# target where the scripts call it without CMake.
+# target where the scripts call it without CMake, and TARGET, clang's
+# target, is told to the C projects that they configure.
 set(expected "-7 \n-7 \n0 \n42 \n2147483647 \n")
 string(REPLACE "|" ";" EMULATOR "${EMULATOR}")
 set(toolchain "")
