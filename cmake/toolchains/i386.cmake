@@ -1,7 +1,10 @@
-# Debian's cross compilers for i386 (packages g++-i686-linux-gnu and
-# gcc-i686-linux-gnu). The kernel runs i386 programs directly, with the
-# C and C++ run-time libraries of libc6-i386 and lib32stdc++6, so no
-# emulator is named: qemu-i386 hangs on fork in Debian 12.
+# Debian's cross compilers for i386, which tools/setup installs with the
+# target's other packages (tools/packages). The build machine's kernel and
+# CPU run i386 programs themselves, with the 32-bit C and C++ run-time
+# libraries that Debian puts beside the machine's own, so no emulator is
+# named: qemu-i386 hangs on fork in Debian 12.
+# tools/setup and tools/cross read the next line.
+# Debian architecture i386, GNU triplet i686-linux-gnu.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(CMAKE_C_COMPILER i686-linux-gnu-gcc)

@@ -1,6 +1,9 @@
-# Debian's cross compilers for ppc64el (packages g++-powerpc64le-linux-gnu and
-# gcc-powerpc64le-linux-gnu). qemu-user runs the programs here, with the target's
-# C and C++ run-time libraries from /usr/powerpc64le-linux-gnu.
+# Debian's cross compilers for ppc64el, which tools/setup installs with the
+# target's other packages (tools/packages). qemu-user runs the programs
+# here, with the target's C and C++ run-time libraries from
+# /usr/powerpc64le-linux-gnu.
+# tools/setup and tools/cross read the next line.
+# Debian architecture ppc64el, GNU triplet powerpc64le-linux-gnu.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ppc64le)
 set(CMAKE_C_COMPILER powerpc64le-linux-gnu-gcc)

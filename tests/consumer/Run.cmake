@@ -6,7 +6,8 @@
 # the scripts put it before every program of the target that they start;
 # TOOLCHAIN is the build's toolchain file, and the projects that they
 # configure get it through ${toolchain}; TARGET_FLAGS tell the compiler the
-# target where the scripts call it without CMake.
+# target where the scripts call it without CMake, and TARGET, clang's
+# target, is told to the C projects that they configure.
 file(READ "${CMAKE_CURRENT_LIST_DIR}/../data/app.out" expected)
 string(REPLACE "|" ";" EMULATOR "${EMULATOR}")
 set(toolchain "")

@@ -5,14 +5,15 @@
 #         -DLANGUAGE=CXX|C -DBINARY_DIR=... -DTRIS_SOURCE_DIR=... -DPREFIX=...
 #         -DLIBDIR=... -DPKG_CONFIG=... -DGENERATOR=... -DCXX=... -DCC=...
 #         -DFLAGS=... -DSHARED=ON|OFF [-DINSTALL_TRIS=ON]
-#         [-DTOOLCHAIN=... -DEMULATOR=... -DTARGET_FLAGS=...] -P RunConsumer.cmake
+#         [-DTOOLCHAIN=... -DEMULATOR=... -DTARGET_FLAGS=... -DTARGET=...]
+#         -P RunConsumer.cmake
 # PREFIX is where the install test put tris, with its libraries in LIBDIR.
 # FLAGS are the flags that tris was compiled with, which the program is
 # compiled with too, so that a sanitized library finds its run-time. SHARED
 # builds tris as a shared library where the consumer builds it, and
 # INSTALL_TRIS asks a subproject tris for its install rules. A cross build
 # passes its TOOLCHAIN file, with which the consumer is configured, its
-# EMULATOR and, for clang, TARGET_FLAGS (Run.cmake).
+# EMULATOR and, for clang, TARGET_FLAGS and the TARGET (Run.cmake).
 set(app "${CMAKE_CURRENT_LIST_DIR}/app.cpp")
 # What the C consumers are held to: C11 with no extension, and no warning.
 set(c_options -std=c11 -Wall -Wextra -pedantic -Werror)
@@ -69,8 +70,14 @@ if(TRIS_USE STREQUAL "pkg-config")
             --define-prefix)
     endif()
 elseif(LANGUAGE STREQUAL "C")
+    # A toolchain file may name the C++ compiler's target and not the C
+    # compiler's, which the C project is told here.
+    set(c_target "")
+    if(TARGET)
+        set(c_target "-DCMAKE_C_COMPILER_TARGET=${TARGET}")
+    endif()
     run("${CMAKE_COMMAND}" -S "${CMAKE_CURRENT_LIST_DIR}/c" -B "${BINARY_DIR}"
-        -G "${GENERATOR}" ${toolchain} "-DCMAKE_C_COMPILER=${CC}"
+        -G "${GENERATOR}" ${toolchain} "-DCMAKE_C_COMPILER=${CC}" ${c_target}
         "-DCMAKE_C_FLAGS=${FLAGS}" "-DCMAKE_PREFIX_PATH=${PREFIX}")
     run("${CMAKE_COMMAND}" --build "${BINARY_DIR}")
 else()
