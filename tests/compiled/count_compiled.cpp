@@ -19,7 +19,8 @@
 // the store back when the step traps. Only x86 processors let a program
 // step itself so.
 //
-// Each array is an order of ranks, sorted twice: with values spread far
+// Each array is an order of ranks, sorted twice (once when stepping,
+// which needs no far values to tell stores apart): with values spread far
 // apart, 2^20 and more from any position or count, whose low 16 bits are
 // all 0xA5A5, so that a comparison whose two operands are both values (of
 // any width) is a comparison of two elements, and one with a single value
