@@ -45,5 +45,4 @@
 // The public header declares it too; this declaration carries the contract.
 void triInsertion(int* tab, int count);
 
-
 #endif

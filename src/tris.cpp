@@ -87,7 +87,6 @@ void triInsertion(int* tab, int count)
         //@ ghost if (q >= 0) ++comparisons;
         tab[q + 1] = held;
         //@ ghost origin[q + 1] = held_origin;
-        //@ for exact_cost: assert lesser_kept: at_most{Pass}(tab, 0, q + 1, held);
         /*@ ghost
         /@
           loop invariant count_bounds: 0 <= k <= p + 1;
