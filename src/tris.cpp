@@ -1,4 +1,8 @@
-#include "tris_proof.h"
+// triInsertion's contract, and the logic and ghost state that its
+// annotations are written in, are in proof/: proof/tris_contract.h, which
+// tools/prove has the preprocessor include before this file. The
+// annotations are comments to a compiler, which builds this file alone.
+#include <tris/tris.h>
 
 void triInsertion(int* tab, int count)
 {
@@ -12,10 +16,10 @@ void triInsertion(int* tab, int count)
         return;
 
     // The left neighbour of the element being inserted is always the
-    // largest value of the sorted part, so it is kept in a register. A pass
-    // that moves nothing then compares with the register instead of loading
-    // back the value that the previous pass has only just stored there,
-    // which would make every pass wait on the one before it.
+    // largest value of the sorted part, so it is kept in a register. Each
+    // pass compares first with the register instead of loading back the
+    // value that the previous pass has only just stored there, which would
+    // make every pass wait on the one before it.
     int largest = tab[0];
     /*@ loop invariant pass_bounds: 1 <= p <= count;
         loop invariant largest_is_last: largest == tab[p - 1];
@@ -44,7 +48,7 @@ void triInsertion(int* tab, int count)
         if (largest <= held) {
             // The algorithm's own write-back, which stores the held value
             // also when nothing was shifted; it puts back the value just
-            // read from here, so the compiler drops it.
+            // read from here, so an optimising compiler may drop it.
             tab[p] = held;
             //@ ghost origin[p] = held_origin;
             largest = held;
@@ -83,7 +87,6 @@ void triInsertion(int* tab, int count)
         //@ ghost if (q >= 0) ++comparisons;
         tab[q + 1] = held;
         //@ ghost origin[q + 1] = held_origin;
-        //@ for exact_cost: assert lesser_kept: at_most{Pass}(tab, 0, q + 1, held);
         /*@ ghost
         /@
           loop invariant count_bounds: 0 <= k <= p + 1;

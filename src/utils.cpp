@@ -1,4 +1,6 @@
-#include "utils_proof.h"
+// affichertab's contract is in proof/utils_contract.h, which tools/prove
+// has the preprocessor include before this file.
+#include <tris/utils.h>
 
 // The C header, which C++ keeps, so that Frama-C, reading this file as C,
 // sees the same printf as the compiler.

@@ -3,8 +3,9 @@
 // ghost lemma function's facts about that input, say of the result. WP
 // proves them from the contract alone, without the routine's body; the
 // build never compiles this file.
-#include "../../src/tris_proof.h"
+#include "lemma_functions.h"
 #include "occurrences.h"
+#include "tris_contract.h"
 
 /*@ requires count >= 2 && \valid(tab + (0 .. count - 1));
     requires ascending: sorted(tab, 0, count);

@@ -5,7 +5,7 @@
 #ifndef TRIS_OCCURRENCES_H
 #define TRIS_OCCURRENCES_H
 
-#include "../../src/tris_proof.h"
+#include "ghost.h"
 
 /*@
   // How many elements of a[lo .. hi - 1] equal v.
