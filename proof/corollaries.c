@@ -1,4 +1,4 @@
-// Corollaries of triInsertion's contract: each function calls the routine
+// Corollaries of `triInsertion`'s contract: each function calls the routine
 // on an input of one shape, and asserts what its postconditions, with a
 // ghost lemma function's facts about that input, say of the result. WP
 // proves them from the contract alone, without the routine's body; the
@@ -100,12 +100,12 @@ void equal_values(void)
 // claimed only for some sizes or shapes of input fails them.
 
 /*@ ghost
-  // A witness that is one to one, within [0, n), maps a[0 .. n - 1] onto
-  // b[0 .. n - 1] value for value, so each value occurs in both as often.
+  // A witness that is one to one, within [0, n), maps `a[0 .. n - 1]` onto
+  // `b[0 .. n - 1]` value for value, so each value occurs in both as often.
   // The loops count, for m = 0 .. n, the elements of a equal to v whose
   // witness is below m. Each step adds the element traced to m, if there
-  // is one, and if b[m] is v; so the count falls short of the occurrences
-  // of v in b[0 .. m - 1] by at most the positions below m that nothing is
+  // is one, and if `b[m]` is v; so the count falls short of the occurrences
+  // of v in `b[0 .. m - 1]` by at most the positions below m that nothing is
   // traced to. At m = n there are none, since every witness is below n.
   /@ requires n >= 0;
      requires into: \forall integer i; 0 <= i < n ==>
@@ -225,7 +225,7 @@ void any_costs(int* tab, int count)
 }
 
 // A count of 1 or less: no element moves, and nothing is counted; other,
-// any int apart from tab[0 .. count - 1] and the witness, keeps its value.
+// any int apart from `tab[0 .. count - 1]` and the witness, keeps its value.
 /*@ requires short_count: count <= 1;
     requires \separated(other, tab + (0 .. count - 1));
     requires \separated(other, origin + (0 .. count - 1));

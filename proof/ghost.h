@@ -8,7 +8,7 @@
 
 // What the proof counts: each comparison of two element values, and each
 // shift, a copy of one element one place right, from 0 at the start of each
-// call. origin[i] is the witness of tab[i]: the position that its value
+// call. `origin[i]` is the witness of `tab[i]`: the position that its value
 // held on entry, moved with it, and large enough for any count. They are
 // ghost state, which lives only in annotations: the routine's code is the
 // same without them.

@@ -8,7 +8,7 @@
 #include "ghost.h"
 
 /*@
-  // How many elements of a[lo .. hi - 1] equal v.
+  // How many elements of `a[lo .. hi - 1]` equal v.
   logic integer occurrences(integer v, int* a, integer lo, integer hi) =
     hi <= lo ? 0 : occurrences(v, a, lo, hi - 1) + (a[hi - 1] == v ? 1 : 0);
 
@@ -16,7 +16,7 @@
   logic integer traced_below(integer m, integer j) =
     j <= 0 ? 0 : traced_below(m, j - 1) + (origin[j - 1] < m ? 1 : 0);
 
-  // How many of a[0 .. j - 1] equal v and have a witness below m.
+  // How many of `a[0 .. j - 1]` equal v and have a witness below m.
   logic integer traced_below_equal(integer v, int* a, integer m, integer j) =
     j <= 0 ? 0
            : traced_below_equal(v, a, m, j - 1) +

@@ -1,4 +1,4 @@
-// triInsertion's contract, in the logic of order.h, witness.h and cost.h
+// `triInsertion`'s contract, in the logic of order.h, witness.h and cost.h
 // and over the ghost state of ghost.h. The proof reads it before the
 // routine's own file, src/tris.cpp, which holds the loop invariants.
 #ifndef TRIS_PROOF_TRIS_CONTRACT_H
@@ -24,7 +24,7 @@
       ensures in_order: sorted(tab, 0, count);
 
     // The witness traces each element to its place on entry, and orders
-    // equal values; with the lemma one_to_one_witness, the array holds the
+    // equal values; with the lemma `one_to_one_witness`, the array holds the
     // values it was given, each as often.
     behavior stable:
       ensures traced: witnessed{Pre, Post}(tab, count);

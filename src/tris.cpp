@@ -1,4 +1,4 @@
-// triInsertion's contract, and the logic and ghost state that its
+// `triInsertion`'s contract, and the logic and ghost state that its
 // annotations are written in, are in proof/: proof/tris_contract.h, which
 // tools/prove has the preprocessor include before this file. The
 // annotations are comments to a compiler, which builds this file alone.
@@ -16,10 +16,10 @@ void triInsertion(int* tab, int count)
         return;
 
     // The left neighbour of the element being inserted is always the
-    // largest value of the sorted part, so it is kept in a register. Each
-    // pass compares first with the register instead of loading back the
-    // value that the previous pass has only just stored there, which would
-    // make every pass wait on the one before it.
+    // largest value of the sorted part, so it is kept in the register
+    // `largest`. Each pass compares first with the register instead of
+    // loading back the value that the previous pass has only just stored
+    // there, which would make every pass wait on the one before it.
     int largest = tab[0];
     /*@ loop invariant pass_bounds: 1 <= p <= count;
         loop invariant largest_is_last: largest == tab[p - 1];
@@ -46,9 +46,9 @@ void triInsertion(int* tab, int count)
         //@ ghost const int held_origin = origin[p];
         //@ ghost ++comparisons;
         if (largest <= held) {
-            // The algorithm's own write-back, which stores the held value
-            // also when nothing was shifted; it puts back the value just
-            // read from here, so an optimising compiler may drop it.
+            // The algorithm's own write-back, which stores `held` also when
+            // nothing was shifted; it puts back the value just read from
+            // here, so an optimising compiler may drop it.
             tab[p] = held;
             //@ ghost origin[p] = held_origin;
             largest = held;
@@ -75,7 +75,7 @@ void triInsertion(int* tab, int count)
             loop invariant passed: greater_than{Pass}(tab, q + 1, p, held);
             loop variant q + 1;
         */
-        // Testing q first keeps the scan from reading tab[-1].
+        // Testing `q` first keeps the scan from reading `tab[-1]`.
         while (q >= 0 && tab[q] > held) {
             //@ ghost ++comparisons;
             tab[q + 1] = tab[q];

@@ -1,9 +1,9 @@
-// affichertab's contract is in proof/utils_contract.h, which tools/prove
+// `affichertab`'s contract is in proof/utils_contract.h, which tools/prove
 // has the preprocessor include before this file.
 #include <tris/utils.h>
 
 // The C header, which C++ keeps, so that Frama-C, reading this file as C,
-// sees the same printf as the compiler.
+// sees the same `printf` as the compiler.
 #include <stdio.h> // NOLINT(modernize-deprecated-headers)
 
 void affichertab(const int* tab, int count)
