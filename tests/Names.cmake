@@ -36,6 +36,9 @@ string(ASCII 2 close)
 string(ASCII 3 semicolon)
 string(ASCII 4 backslash)
 set(identifier "[A-Za-z_][A-Za-z0-9_]*")
+# A span in backticks that is a path, an option, a command line, a format, a
+# package's or a test's name, or a file's, has no names of the code to check.
+set(not_code "/|^[-#.]|[ (]-[A-Za-z]|%|[A-Za-z0-9]-[A-Za-z]|[A-Za-z0-9][.][A-Za-z]")
 
 # Sets <out> to the lines of <file>, a list.
 function(tris_lines file out)
@@ -52,8 +55,8 @@ endfunction()
 
 # Sets <code_out> and <comment_out> to two texts, each of one line for each
 # line of the C or C++ file <file>: its code and annotations, without
-# strings, and its comments, without their markers. Comments within an annotation
-# are comments.
+# strings, and its comments, without their markers. Comments within an
+# annotation are comments.
 function(tris_split_c file code_out comment_out)
     tris_lines("${file}" lines)
     set(state code)
@@ -233,8 +236,7 @@ function(tris_check_spans text file out check)
             string(STRIP "${piece}" span)
             if(span MATCHES "^${identifier}$")
                 tris_check_names("${span}" "${file}:${number}")
-            elseif(NOT span MATCHES
-                   "/|^[-#.]|[ (]-[A-Za-z]|%|[A-Za-z0-9]-[A-Za-z]|[A-Za-z0-9][.][A-Za-z]")
+            elseif(NOT span MATCHES "${not_code}")
                 tris_identifiers("${span}" names)
                 tris_check_names("${names}" "${file}:${number}")
             endif()
@@ -340,8 +342,9 @@ foreach(line IN LISTS lines)
     if(line MATCHES "^#(.*)")
         set(comment "${CMAKE_MATCH_1}")
     elseif(line MATCHES "^rejected by:(.*)")
-        string(REGEX REPLACE "(^| )(${identifier}_)?(loop_invariant|assert|ensures)_"
-            " " names "${CMAKE_MATCH_1}")
+        string(REGEX REPLACE
+            "(^| )(${identifier}_)?(loop_invariant|assert|ensures)_" " "
+            names "${CMAKE_MATCH_1}")
         tris_identifiers("${names}" names)
         tris_check_names("${names}" "proof/faults:${number}")
     elseif(line MATCHES "^(text|becomes):")
@@ -365,9 +368,11 @@ tris_check_spans("${lines}" "docs/proof.md" whole TRUE)
 
 # The walk through the invariants names each named invariant and assertion
 # of the routines.
-tris_markdown_lines("${SOURCE_DIR}/docs/proof.md" lines "The invariants, by name")
+tris_markdown_lines("${SOURCE_DIR}/docs/proof.md" lines
+    "The invariants, by name")
 tris_check_spans("${lines}" "docs/proof.md" walk FALSE)
-string(REGEX MATCHALL "(loop invariant|assert) +${identifier} *:" named "${src_code}")
+string(REGEX MATCHALL "(loop invariant|assert) +${identifier} *:" named
+    "${src_code}")
 foreach(clause IN LISTS named)
     string(REGEX REPLACE "^(loop invariant|assert) +(${identifier}) *:$" "\\2"
         name "${clause}")
