@@ -5,9 +5,9 @@ the preprocessor's line markers place in the source itself, with comments
 (the proof's annotations among them) dropped and whitespace ignored. A
 conditional whose branches differ, under a macro that one reading defines
 and another does not, so shows as the readings that took each branch and
-the first tokens where they part. A line marker that moves the source's
-tokens to another file's name, as a #line directive does, fails the source
-in that reading, since its tokens would then escape the comparison.
+the first tokens where they part. A line directive in a source fails it,
+since it would move the tokens after it under another file's name, out of
+the comparison.
 
 Used as
     one_reading.py --work DIR --readings FILE [--fallback-include DIR]...
@@ -54,7 +54,9 @@ TOKEN = re.compile(r"""
 
 def tokens_of(text, path, cwd):
     """The tokens of preprocessed text that come from path, each with its
-    line, or an error if a marker renamed path to another file."""
+    line, and None: a marker that renamed path to another file would take
+    the tokens after it out, which is why a line directive in a source is
+    an error of its own."""
     path = path.resolve()
     current = None
     line = 0
@@ -72,15 +74,9 @@ def tokens_of(text, path, cwd):
         elif rest.lstrip().startswith("#"):
             marker = MARKER.match(rest.strip())
             if marker:
-                number, name, flags = marker.groups()
+                number, name, _ = marker.groups()
                 named = (cwd / name.encode().decode("unicode_escape"))
                 named = None if name.startswith("<") else named.resolve()
-                flags = set(flags.split())
-                if (current == path and named != path and
-                        not {"1", "2"} & flags and not name.startswith("<")
-                        and not name.endswith("//")):
-                    return None, (f"line {line - 1}: a line marker names "
-                                  f"{name} for what follows")
                 current = named
                 line = int(number)
                 continue
@@ -108,8 +104,10 @@ def tokens_of(text, path, cwd):
     return tokens, None
 
 
-# A directive that sets the file name or line that the compiler reports.
-LINE_DIRECTIVE = re.compile(r"^\s*#\s*(?:line\b|\d)", re.MULTILINE)
+# A directive that sets the file name or line that the compiler reports,
+# written with a digraph or a trigraph too.
+LINE_DIRECTIVE = re.compile(r"^\s*(?:#|%:|\?\?=)\s*(?:line\b|\d)",
+                            re.MULTILINE)
 
 
 def run(command, cwd):
@@ -118,10 +116,12 @@ def run(command, cwd):
     return result.returncode, result.stdout, result.stderr
 
 
-def preprocess(args, reading, source):
-    """The tokens of source in reading, or an error."""
-    name, words, input_file = reading
-    command = [*words, "-E", str(input_file or source)]
+def preprocess(args, reading):
+    """The tokens of each source that reading reads, or an error, by
+    source: the sources are preprocessed by one command."""
+    name, words, input_file, sources = reading
+    inputs = [str(input_file)] if input_file else [str(s) for s in sources]
+    command = [*words, "-E", *inputs]
     status, out, err = run(command, args.work)
     if status != 0 and args.fallback_include and any(
             word.startswith("--target=") for word in words):
@@ -129,14 +129,14 @@ def preprocess(args, reading, source):
         command[len(words):len(words)] = fallback
         status, out, err = run(command, args.work)
     if status != 0:
-        return None, f"{shlex.join(command)} failed:\n{err.strip()[-1500:]}"
-    return tokens_of(out, source, args.work)
+        error = f"{shlex.join(command)} failed:\n{err.strip()[-1500:]}"
+        return {source: (None, error) for source in sources}
+    return {source: tokens_of(out, source, args.work) for source in sources}
 
 
 def framac_readings(args, sources):
     """Frama-C's own preprocessing command of each source, for each
-    machine model, with its output on stdout: (name, words, None) for each
-    source."""
+    machine model, as a reading of that source alone, by source."""
     loader = importlib.machinery.SourceFileLoader("prove", str(args.prove))
     spec = importlib.util.spec_from_loader("prove", loader)
     prove = importlib.util.module_from_spec(spec)
@@ -157,7 +157,7 @@ def framac_readings(args, sources):
                 if str(source) in words:
                     words.remove(str(source))
                     readings[source].append(
-                        (f"frama-c.{machdep}", words, None))
+                        (f"frama-c.{machdep}", words, None, [source]))
         if not all(len(r) for r in readings.values()):
             sys.exit(f"{shlex.join(command)} named no preprocessing command "
                      f"for every source:\n{(out + err)[-1500:]}")
@@ -165,17 +165,17 @@ def framac_readings(args, sources):
 
 
 def read_readings(args, sources):
-    readings = {source: [] for source in sources}
+    """The readings of the file, each with the sources that it reads."""
+    readings = []
     for line in args.readings.read_text().splitlines():
         if not line.strip():
             continue
         name, only, input_file, *words = line.split("\t")
         words = [word for word in words if word]
-        for source in sources:
-            if only in ("*", str(source)):
-                readings[source].append(
-                    (name, words,
-                     None if input_file == "*" else Path(input_file)))
+        read = [s for s in sources if only in ("*", str(s))]
+        readings.append((name, words,
+                         None if input_file == "*" else Path(input_file),
+                         read))
     return readings
 
 
@@ -239,25 +239,28 @@ def main():
     args = parser.parse_args()
 
     args.work.mkdir(parents=True, exist_ok=True)
+    if args.tree:
+        args.tree = args.tree.resolve()
     sources = [source.resolve() for source in args.sources]
     readings = read_readings(args, sources)
-    if args.frama_c:
-        for source, more in framac_readings(args, sources).items():
-            readings[source] += more
-    jobs = [(source, reading) for source in sources
-            for reading in readings[source]]
     with ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
-        results = list(pool.map(
-            lambda job: (job[1][0], preprocess(args, job[1], job[0])), jobs))
+        framac = pool.submit(framac_readings, args, sources) \
+            if args.frama_c else None
+        done = list(pool.map(lambda r: preprocess(args, r), readings))
+        if framac:
+            more = [r for rs in framac.result().values() for r in rs]
+            done += list(pool.map(lambda r: preprocess(args, r), more))
+            readings += more
     failures = []
     for source in sources:
-        failures += compare(source, [result for job, result
-                                     in zip(jobs, results)
-                                     if job[0] == source])
+        failures += compare(source, [(reading[0], result[source])
+                                     for reading, result in zip(readings, done)
+                                     if source in result])
     for failure in failures:
         print(failure)
     for source in sources:
-        print(f"{source.name}: {len(readings[source])} readings")
+        count = sum(source in reading[3] for reading in readings)
+        print(f"{source.name}: {count} readings")
     return 1 if failures else 0
 
 
