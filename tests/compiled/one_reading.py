@@ -1,0 +1,268 @@
+#!/usr/bin/env python3
+"""Preprocesses each source of the library in every reading listed, and
+fails unless all readings of a source give it the same tokens: those that
+the preprocessor's line markers place in the source itself, with comments
+(the proof's annotations among them) dropped and whitespace ignored. A
+conditional whose branches differ, under a macro that one reading defines
+and another does not, so shows as the readings that took each branch and
+the first tokens where they part. A line directive in a source fails it,
+since it would move the tokens after it under another file's name, out of
+the comparison.
+
+Used as
+    one_reading.py --work DIR --readings FILE [--fallback-include DIR]...
+        [--prove PROVE --frama-c FRAMAC --tree DIR --machdep MODEL...]
+        SOURCE...
+
+Each line of the readings file is one reading, its fields separated by
+tabs: its name, the source that it reads ("*" for each), the file that the
+command preprocesses ("*" for the source itself), and the command's words,
+to which -E and that file are appended. A reading for another processor
+(--target=) that finds no system header of its own is run again with the
+host's include directories after its own. With --frama-c, Frama-C's own
+preprocessing command for each machine model, as the proof's driver
+PROVE calls Frama-C on the tree, is one reading more.
+"""
+import argparse
+import difflib
+import importlib.machinery
+import importlib.util
+import os
+import re
+import shlex
+import subprocess
+import sys
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+# The flags of a line marker: 1 enters a file, 2 returns to one.
+MARKER = re.compile(
+    r'^#\s*(?:line\s+)?(\d+)\s+"((?:[^"\\]|\\.)*)"((?:\s+\d+)*)\s*$')
+TOKEN = re.compile(r"""
+    (?P<comment>//.*|/\*)
+  | (?P<token>
+        (?:[LuU]|u8)?R"(?P<delim>[^(\s]*)\((?:.|\n)*?\)(?P=delim)"
+      | (?:[LuU]|u8)?"(?:[^"\\\n]|\\.)*"
+      | (?:[LuU]|u8)?'(?:[^'\\\n]|\\.)*'
+      | \.?\d(?:[eEpP][+-]|[\w.'])*
+      | [A-Za-z_$][\w$]*
+      | <=>|<<=|>>=|\.\.\.|->\*?|::|\#\#
+      | \+\+|--|<<|>>|&&|\|\||[-+*/%&|^!=<>]=
+      | \S)
+""", re.VERBOSE)
+
+
+def tokens_of(text, path, cwd):
+    """The tokens of preprocessed text that come from path, each with its
+    line, and None: a marker that renamed path to another file would take
+    the tokens after it out, which is why a line directive in a source is
+    an error of its own."""
+    path = path.resolve()
+    current = None
+    line = 0
+    in_comment = False
+    tokens = []
+    for raw in text.split("\n"):
+        rest = raw
+        if in_comment:
+            end = rest.find("*/")
+            if end < 0:
+                line += 1
+                continue
+            rest = rest[end + 2:]
+            in_comment = False
+        elif rest.lstrip().startswith("#"):
+            marker = MARKER.match(rest.strip())
+            if marker:
+                number, name, _ = marker.groups()
+                named = (cwd / name.encode().decode("unicode_escape"))
+                named = None if name.startswith("<") else named.resolve()
+                current = named
+                line = int(number)
+                continue
+            directive = rest.lstrip()[1:].split()
+            if directive and directive[0] in ("define", "undef"):
+                # Frama-C's preprocessor lists the definitions (-dD).
+                line += 1
+                continue
+        while current == path:
+            match = TOKEN.search(rest)
+            if not match:
+                break
+            if match.group("comment") == "/*":
+                end = rest.find("*/", match.end())
+                if end < 0:
+                    in_comment = True
+                    break
+                rest = rest[end + 2:]
+                continue
+            if match.group("comment"):
+                break
+            tokens.append((line, match.group("token")))
+            rest = rest[match.end():]
+        line += 1
+    return tokens, None
+
+
+# A directive that sets the file name or line that the compiler reports,
+# written with a digraph or a trigraph too.
+LINE_DIRECTIVE = re.compile(r"^\s*(?:#|%:|\?\?=)\s*(?:line\b|\d)",
+                            re.MULTILINE)
+
+
+def run(command, cwd):
+    result = subprocess.run(command, capture_output=True, text=True,
+                            cwd=cwd)
+    return result.returncode, result.stdout, result.stderr
+
+
+def preprocess(args, reading):
+    """The tokens of each source that reading reads, or an error, by
+    source: the sources are preprocessed by one command."""
+    name, words, input_file, sources = reading
+    inputs = [str(input_file)] if input_file else [str(s) for s in sources]
+    command = [*words, "-E", *inputs]
+    status, out, err = run(command, args.work)
+    if status != 0 and args.fallback_include and any(
+            word.startswith("--target=") for word in words):
+        fallback = [f"-idirafter{d}" for d in args.fallback_include]
+        command[len(words):len(words)] = fallback
+        status, out, err = run(command, args.work)
+    if status != 0:
+        error = f"{shlex.join(command)} failed:\n{err.strip()[-1500:]}"
+        return {source: (None, error) for source in sources}
+    return {source: tokens_of(out, source, args.work) for source in sources}
+
+
+def framac_readings(args, sources):
+    """Frama-C's own preprocessing command of each source, for each
+    machine model, as a reading of that source alone, by source."""
+    loader = importlib.machinery.SourceFileLoader("prove", str(args.prove))
+    spec = importlib.util.spec_from_loader("prove", loader)
+    prove = importlib.util.module_from_spec(spec)
+    loader.exec_module(prove)
+    readings = {source: [] for source in sources}
+    for machdep in args.machdep:
+        settings = {"framac": args.frama_c, "machdep": machdep}
+        command = prove.framac(args.tree, settings) + ["-print-cpp-commands"]
+        status, out, err = run(command, args.work)
+        lines = (out + err).splitlines()
+        for index, line in enumerate(lines):
+            if "Preprocessing command:" not in line:
+                continue
+            words = shlex.split(lines[index + 1])
+            output = words.index("-o")
+            del words[output:output + 2]
+            for source in sources:
+                if str(source) in words:
+                    words.remove(str(source))
+                    readings[source].append(
+                        (f"frama-c.{machdep}", words, None, [source]))
+        if not all(len(r) for r in readings.values()):
+            sys.exit(f"{shlex.join(command)} named no preprocessing command "
+                     f"for every source:\n{(out + err)[-1500:]}")
+    return readings
+
+
+def read_readings(args, sources):
+    """The readings of the file, each with the sources that it reads."""
+    readings = []
+    for line in args.readings.read_text().splitlines():
+        if not line.strip():
+            continue
+        name, only, input_file, *words = line.split("\t")
+        words = [word for word in words if word]
+        read = [s for s in sources if only in ("*", str(s))]
+        readings.append((name, words,
+                         None if input_file == "*" else Path(input_file),
+                         read))
+    return readings
+
+
+def describe(tokens, opcode):
+    """The tokens of one side of a difference, with their lines."""
+    start, end = opcode
+    shown = tokens[start:min(end, start + 12)]
+    if not shown:
+        line = tokens[start - 1][0] if start else 1
+        return f"nothing (after line {line})"
+    return f"line {shown[0][0]}: " + " ".join(token for _, token in shown)
+
+
+def compare(source, results):
+    """The failures of one source: the readings that failed, and each
+    group of readings whose tokens differ from the first reading's."""
+    failures = []
+    directive = LINE_DIRECTIVE.search(source.read_text())
+    if directive:
+        line = source.read_text().count("\n", 0, directive.start()) + 1
+        failures.append(f"{source}:{line}: a line directive would give "
+                        "what follows another file's name or line")
+    groups = {}
+    for name, (tokens, error) in results:
+        if error:
+            failures.append(f"{source}, reading {name}: {error}")
+            continue
+        key = tuple(token for _, token in tokens)
+        groups.setdefault(key, (tokens, []))[1].append(name)
+    if len(groups) < 2:
+        return failures
+    (reference, names), *others = groups.values()
+    for tokens, other_names in others:
+        matcher = difflib.SequenceMatcher(
+            None, [t for _, t in reference], [t for _, t in tokens],
+            autojunk=False)
+        opcode = next(op for op in matcher.get_opcodes() if op[0] != "equal")
+        failures.append("\n".join([
+            f"{source}: the readings differ",
+            f"  {len(names)} reading(s) read "
+            f"{describe(reference, opcode[1:3])}",
+            f"    {' '.join(names)}",
+            f"  {len(other_names)} reading(s) read "
+            f"{describe(tokens, opcode[3:5])}",
+            f"    {' '.join(other_names)}"]))
+    return failures
+
+
+def main():
+    parser = argparse.ArgumentParser(
+        description=__doc__,
+        formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--work", type=Path, required=True)
+    parser.add_argument("--readings", type=Path, required=True)
+    parser.add_argument("--fallback-include", action="append", default=[])
+    parser.add_argument("--prove", type=Path)
+    parser.add_argument("--frama-c")
+    parser.add_argument("--tree", type=Path)
+    parser.add_argument("--machdep", action="append", default=[])
+    parser.add_argument("sources", nargs="+", type=Path)
+    args = parser.parse_args()
+
+    args.work.mkdir(parents=True, exist_ok=True)
+    if args.tree:
+        args.tree = args.tree.resolve()
+    sources = [source.resolve() for source in args.sources]
+    readings = read_readings(args, sources)
+    with ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
+        framac = pool.submit(framac_readings, args, sources) \
+            if args.frama_c else None
+        done = list(pool.map(lambda r: preprocess(args, r), readings))
+        if framac:
+            more = [r for rs in framac.result().values() for r in rs]
+            done += list(pool.map(lambda r: preprocess(args, r), more))
+            readings += more
+    failures = []
+    for source in sources:
+        failures += compare(source, [(reading[0], result[source])
+                                     for reading, result in zip(readings, done)
+                                     if source in result])
+    for failure in failures:
+        print(failure)
+    for source in sources:
+        count = sum(source in reading[3] for reading in readings)
+        print(f"{source.name}: {count} readings")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
