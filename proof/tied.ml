@@ -203,7 +203,8 @@ let check_callees fn fundec names =
 
               method! vlogic_var_use lv =
                 (match lv.lv_origin with
-                | Some v when v.vglob && List.mem v.vname names -> writes := true
+                | Some v when v.vglob && List.mem v.vname names ->
+                    writes := true
                 | _ -> ());
                 Cil.SkipChildren
             end
@@ -212,16 +213,16 @@ let check_callees fn fundec names =
           List.iter
             (fun b ->
               match b.b_assigns with
-              | WritesAny -> any := true
+              | WritesAny -> if Cil.is_default_behavior b then any := true
               | Writes froms ->
                   List.iter
                     (fun (out, _) ->
-                      ignore
-                        (Visitor.visitFramacIdTerm visitor out))
+                      ignore (Visitor.visitFramacIdTerm visitor out))
                     froms)
             (Annotations.behaviors kf);
           if !any || !writes then
-            problem fn s "calls" "%s may change the ghost counters" vi.vorig_name)
+            problem fn s "calls" "%s may change the ghost counters"
+              vi.vorig_name)
       | _ -> ())
     (calls_in fundec.sbody)
 
@@ -261,7 +262,8 @@ let tied_sort fundec =
     List.iter
       (fun (_, i) ->
         match i with
-        | Set ((Var vi, NoOffset), e, _) | Local_init (vi, AssignInit (SingleInit e), _)
+        | Set ((Var vi, NoOffset), e, _)
+        | Local_init (vi, AssignInit (SingleInit e), _)
           when holds e ->
             tainted := Cil_datatype.Varinfo.Set.add vi !tainted
         | _ -> ())
@@ -428,7 +430,8 @@ let tied_sort fundec =
     | _ -> 0
   in
   let made = function
-    | Set (_, e, _) | Local_init (_, AssignInit (SingleInit e), _) -> compared e
+    | Set (_, e, _) | Local_init (_, AssignInit (SingleInit e), _) ->
+        compared e
     | Call (_, f, args, _) ->
         List.fold_left (fun n a -> n + compared a) (compared f) args
     | _ -> 0
@@ -539,7 +542,8 @@ let tied_listing fundec =
               match (bare format).enode with
               | Const (CStr "%d \n") -> ()
               | _ -> problem fn s "listing" "printf with another format")
-          | Some true, _ -> problem fn s "listing" "printf with other arguments"
+          | Some true, _ ->
+              problem fn s "listing" "printf with other arguments"
           | _ -> problem fn s "listing" "it calls other than printf");
           let records =
             List.filter_map
@@ -560,8 +564,9 @@ let tied_listing fundec =
               (match (bare i).enode with
               | Lval lv when is_global "lines" lv -> ()
               | _ ->
-                  problem fn s "listing" "the trace records at listed[%a], \
-                                          not listed[lines]" exp i);
+                  problem fn s "listing"
+                    "the trace records at listed[%a], not listed[lines]" exp
+                    i);
               if not (same (bare e) (bare value)) then
                 problem fn s "listing" "the trace records %a, not %a" exp e exp
                   value)
@@ -576,8 +581,9 @@ let tied_listing fundec =
   List.iter
     (fun (s, i) ->
       match i with
-      | Set (lv, _, _)
-        when (is_global "listed" (fst lv, NoOffset) || increments "lines" s.skind)
+      | Set ((host, _), _, _)
+        when (is_global "listed" (host, NoOffset)
+             || increments "lines" s.skind)
              && not (List.memq s !traced) ->
           problem fn s "listing" "the trace grows beside no printf"
       | _ -> ())
@@ -585,7 +591,8 @@ let tied_listing fundec =
   List.iter
     (fun (s, f, _) ->
       match Option.bind f callee with
-      | Some vi when s.ghost -> problem fn s "listing" "it calls %s" vi.vorig_name
+      | Some vi when s.ghost ->
+          problem fn s "listing" "it calls %s" vi.vorig_name
       | _ -> ())
     (calls_in body);
   check_counters fn fundec [ "lines" ]
