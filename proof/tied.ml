@@ -1,0 +1,612 @@
+(* Ties the ghost state of the routines to their code, on Frama-C's own
+   reading of it, for tools/prove. The proof counts what the ghost counters
+   count, and lists what affichertab's ghost trace lists; this script checks
+   that those are what the code does, whatever the length of the array:
+
+   - triInsertion calls no function but ghost ones;
+   - every comparison that reads an element of tab, directly or through a
+     local that holds an element's value, is matched by one increment of
+     the ghost counter comparisons on every path, between one loop head
+     and the next, or the return;
+   - the counters are set to 0 only before any code, and otherwise only
+     incremented by one;
+   - every store into tab has, in the ghost statements right after it, a
+     ghost store into origin at the same index, and one increment of
+     shifts exactly when that store moves another position's witness;
+   - an element's value is only moved and compared;
+   - affichertab calls only printf, with the format "%d \n", and records
+     each value that it passes in its ghost trace, right after the call.
+
+   Each problem is printed as one JSON object a line, {"problem": "..."},
+   on which tools/prove fails. *)
+open Cil_types
+
+let json s =
+  let b = Buffer.create (String.length s + 2) in
+  Buffer.add_char b '"';
+  String.iter
+    (function
+      | '"' -> Buffer.add_string b "\\\""
+      | '\\' -> Buffer.add_string b "\\\\"
+      | c when Char.code c < 0x20 ->
+          Buffer.add_string b (Printf.sprintf "\\u%04x" (Char.code c))
+      | c -> Buffer.add_char b c)
+    s;
+  Buffer.add_char b '"';
+  Buffer.contents b
+
+let where stmt =
+  let pos, _ = Cil_datatype.Stmt.loc stmt in
+  Printf.sprintf "%s:%d"
+    (Filename.basename (pos.Filepath.pos_path :> string))
+    pos.Filepath.pos_lnum
+
+(* Each problem once, though many paths may reach it. *)
+let printed = Hashtbl.create 16
+
+let problem fn stmt check fmt =
+  Format.kasprintf
+    (fun text ->
+      let line =
+        "{\"problem\": "
+        ^ json (Printf.sprintf "%s, %s: %s: %s" fn (where stmt) check text)
+        ^ "}"
+      in
+      if not (Hashtbl.mem printed line) then (
+        Hashtbl.add printed line ();
+        print_endline line))
+    fmt
+
+let exp = Printer.pp_exp
+let same = Cil_datatype.ExpStructEq.equal
+let rec bare e = match e.enode with CastE (_, e) -> bare e | _ -> e
+let is_int e n = Cil.isInteger (Cil.constFold true e) = Some (Integer.of_int n)
+
+let is_global name = function
+  | Var vi, NoOffset -> vi.vglob && vi.vname = name
+  | _ -> false
+
+(* Whether a statement adds one to the counter name: the only change that
+   the counters may have after they are cleared, so that each increment is
+   one event of the code beside it. *)
+let increments name = function
+  | Instr (Set (lv, e, _)) when is_global name lv -> (
+      match (bare e).enode with
+      | BinOp (PlusA, { enode = Lval lv'; _ }, one, _) ->
+          is_global name lv' && is_int one 1
+      | _ -> false)
+  | _ -> false
+
+(* The variables that an expression reads, and whether it reads memory: a
+   condition that the path has taken holds only until one of them is
+   written. *)
+let rec reads e =
+  match e.enode with
+  | Lval lv | AddrOf lv | StartOf lv -> reads_lval lv
+  | UnOp (_, a, _) | CastE (_, a) | SizeOfE a | AlignOfE a -> reads a
+  | BinOp (_, a, b, _) ->
+      let va, ma = reads a and vb, mb = reads b in
+      (va @ vb, ma || mb)
+  | _ -> ([], false)
+
+and reads_lval (host, offset) =
+  let vh, mh =
+    match host with Var vi -> ([ vi ], false) | Mem a -> (fst (reads a), true)
+  in
+  let rec offsets = function
+    | NoOffset -> ([], false)
+    | Field (_, o) -> offsets o
+    | Index (i, o) ->
+        let vi, mi = reads i and vo, mo = offsets o in
+        (vi @ vo, mi || mo)
+  in
+  let vo, mo = offsets offset in
+  (vh @ vo, mh || mo)
+
+let statements_of block =
+  let found = ref [] in
+  let visitor =
+    object
+      inherit Visitor.frama_c_inplace
+
+      method! vstmt_aux s =
+        found := s :: !found;
+        Cil.DoChildren
+    end
+  in
+  ignore (Visitor.visitFramacBlock visitor block);
+  List.rev !found
+
+let instructions_of block =
+  List.filter_map
+    (fun s -> match s.skind with Instr i -> Some (s, i) | _ -> None)
+    (statements_of block)
+
+(* Each code statement with the ghost statements right after it in its
+   block, where the ghost update that mirrors it must be. *)
+let with_ghosts_after block =
+  let found = ref [] in
+  let rec split = function
+    | [] -> ()
+    | s :: rest ->
+        let rec ghosts acc = function
+          | g :: more when g.ghost -> ghosts (g :: acc) more
+          | _ -> List.rev acc
+        in
+        if not s.ghost then found := (s, ghosts [] rest) :: !found;
+        split rest
+  in
+  let visitor =
+    object
+      inherit Visitor.frama_c_inplace
+
+      method! vblock b =
+        split b.bstmts;
+        Cil.DoChildren
+    end
+  in
+  ignore (Visitor.visitFramacBlock visitor block);
+  List.rev !found
+
+(* The calls of a function, with the statement that makes each. *)
+let calls_in block =
+  List.filter_map
+    (fun (s, i) ->
+      match i with
+      | Call (_, f, args, _) -> Some (s, Some f, args)
+      | Local_init (_, ConsInit (vi, args, _), _) ->
+          Some (s, Some (Cil.evar vi), args)
+      | _ -> None)
+    (instructions_of block)
+
+let callee f =
+  match (bare f).enode with Lval (Var vi, NoOffset) -> Some vi | _ -> None
+
+(* A counter cleared after some code would drop what that code did, so the
+   counters may be set to 0 only by the ghost statements that come before
+   any code in the body. *)
+let check_counters fn fundec names =
+  let rec leading = function
+    | s :: rest when s.ghost -> s :: leading rest
+    | _ -> []
+  in
+  let first = leading fundec.sbody.bstmts in
+  List.iter
+    (fun (s, i) ->
+      match i with
+      | Set (lv, e, _) ->
+          List.iter
+            (fun name ->
+              if is_global name lv then
+                if is_int e 0 then (
+                  if not (List.memq s first) then
+                    problem fn s "counter" "%s is set to 0 after code" name)
+                else if not (increments name s.skind) then
+                  problem fn s "counter"
+                    "%s is changed other than by one increment" name)
+            names
+      | _ -> ())
+    (instructions_of fundec.sbody)
+
+(* A ghost function that the routine calls could change a counter out of
+   sight of the code, so its contract must say that it writes neither. *)
+let check_callees fn fundec names =
+  List.iter
+    (fun (s, f, _) ->
+      match Option.bind f callee with
+      | Some vi when vi.vghost -> (
+          let kf = Globals.Functions.get vi in
+          let writes = ref false in
+          let visitor =
+            object
+              inherit Visitor.frama_c_inplace
+
+              method! vlogic_var_use lv =
+                (match lv.lv_origin with
+                | Some v when v.vglob && List.mem v.vname names ->
+                    writes := true
+                | _ -> ());
+                Cil.SkipChildren
+            end
+          in
+          let any = ref false in
+          List.iter
+            (fun b ->
+              match b.b_assigns with
+              | WritesAny -> if Cil.is_default_behavior b then any := true
+              | Writes froms ->
+                  List.iter
+                    (fun (out, _) ->
+                      ignore (Visitor.visitFramacIdTerm visitor out))
+                    froms)
+            (Annotations.behaviors kf);
+          if !any || !writes then
+            problem fn s "calls" "%s may change the ghost counters"
+              vi.vorig_name)
+      | _ -> ())
+    (calls_in fundec.sbody)
+
+let tied_sort fundec =
+  let fn = fundec.svar.vname in
+  let body = fundec.sbody in
+  (* The locals that hold an element's value: assigned, in the code, an
+     expression that reads an element or another such local. The routine
+     reads memory only through tab, so any read of memory is taken for an
+     element's. *)
+  let tainted = ref Cil_datatype.Varinfo.Set.empty in
+  let rec carries e =
+    match e.enode with
+    | Lval (Mem _, _) -> true
+    | Lval (Var vi, NoOffset) -> Cil_datatype.Varinfo.Set.mem vi !tainted
+    | _ -> false
+  and holds e =
+    carries e
+    ||
+    match e.enode with
+    | Lval (host, offset) -> (
+        (match host with Mem a -> holds a | Var _ -> false)
+        ||
+        let rec offsets = function
+          | NoOffset -> false
+          | Field (_, o) -> offsets o
+          | Index (i, o) -> holds i || offsets o
+        in
+        offsets offset)
+    | UnOp (_, a, _) | CastE (_, a) -> holds a
+    | BinOp (_, a, b, _) -> holds a || holds b
+    | _ -> false
+  in
+  let code = List.filter (fun (s, _) -> not s.ghost) (instructions_of body) in
+  let rec grow () =
+    let before = !tainted in
+    List.iter
+      (fun (_, i) ->
+        match i with
+        | Set ((Var vi, NoOffset), e, _)
+        | Local_init (vi, AssignInit (SingleInit e), _)
+          when holds e ->
+            tainted := Cil_datatype.Varinfo.Set.add vi !tainted
+        | _ -> ())
+      code;
+    if not (Cil_datatype.Varinfo.Set.equal before !tainted) then grow ()
+  in
+  grow ();
+  let is_comparison = function
+    | Lt | Gt | Le | Ge | Eq | Ne -> true
+    | _ -> false
+  in
+  (* The counts are of comparisons and moves alone, so an element's value
+     may only be stored, or be an operand of a comparison: any other use,
+     arithmetic, an index, a call or a switch on it, would be work that the
+     counts do not see. *)
+  let rec use s ~allowed e =
+    if carries e then (
+      if not allowed then
+        problem fn s "element use" "%a is used other than moved or compared"
+          exp e;
+      match e.enode with Lval lv -> use_lval s lv | _ -> ())
+    else
+      match e.enode with
+      | BinOp (op, a, b, _) when is_comparison op ->
+          use s ~allowed:true a;
+          use s ~allowed:true b
+      | BinOp (_, a, b, _) ->
+          use s ~allowed:false a;
+          use s ~allowed:false b
+      | CastE (t, a) ->
+          use s
+            ~allowed:
+              (allowed && Cil_datatype.Typ.equal (Cil.unrollType t)
+                            (Cil.unrollType (Cil.typeOf a)))
+            a
+      | UnOp (_, a, _) | SizeOfE a | AlignOfE a -> use s ~allowed:false a
+      | Lval lv | AddrOf lv | StartOf lv -> use_lval s lv
+      | _ -> ()
+  and use_lval s (host, offset) =
+    (match host with Mem a -> use s ~allowed:false a | Var _ -> ());
+    let rec offsets = function
+      | NoOffset -> ()
+      | Field (_, o) -> offsets o
+      | Index (i, o) ->
+          use s ~allowed:false i;
+          offsets o
+    in
+    offsets offset
+  in
+  List.iter
+    (fun s ->
+      if not s.ghost then
+        match s.skind with
+        | Instr (Set (lv, e, _)) ->
+            use_lval s lv;
+            use s ~allowed:true e
+        | Instr (Local_init (_, AssignInit (SingleInit e), _)) ->
+            use s ~allowed:true e
+        | Instr (Call (lv, f, args, _)) ->
+            Option.iter (use_lval s) lv;
+            use s ~allowed:false f;
+            List.iter (use s ~allowed:false) args
+        | Return (Some e, _) | Switch (e, _, _, _) -> use s ~allowed:false e
+        | If (e, _, _, _) -> use s ~allowed:false e
+        | _ -> ())
+    (statements_of body);
+  (* A function that the routine calls could compare elements where no
+     count is checked, so it may call only ghost functions, which do not
+     run. *)
+  List.iter
+    (fun (s, f, _) ->
+      match Option.bind f callee with
+      | Some vi when vi.vghost -> ()
+      | Some vi -> problem fn s "calls" "it calls %s" vi.vorig_name
+      | None -> problem fn s "calls" "it calls through a pointer")
+    (calls_in body);
+  check_counters fn fundec [ "comparisons"; "shifts" ];
+  check_callees fn fundec [ "comparisons"; "shifts" ];
+  (* The witness follows the data only if every store into tab has its
+     ghost store into origin beside it, at the same index, and the shifts
+     are the moves only if each such ghost move, and nothing else, adds one
+     to shifts. *)
+  let index s addr =
+    match (bare addr).enode with
+    | BinOp (PlusPI, _, i, _) -> Some i
+    | Lval _ -> Some (Cil.zero ~loc:(Cil_datatype.Stmt.loc s))
+    | _ -> None
+  in
+  let mirrored = ref [] in
+  List.iter
+    (fun (s, ghosts) ->
+      match s.skind with
+      | Instr (Set ((Mem addr, NoOffset), _, _)) -> (
+          let stores =
+            List.filter_map
+              (fun g ->
+                match g.skind with
+                | Instr (Set ((Var vi, Index (j, NoOffset)), e, _))
+                  when vi.vglob && vi.vname = "origin" ->
+                    Some (j, e)
+                | _ -> None)
+              ghosts
+          in
+          let shifts =
+            List.filter (fun g -> increments "shifts" g.skind) ghosts
+          in
+          mirrored := shifts @ !mirrored;
+          match (index s addr, stores) with
+          | None, _ ->
+              problem fn s "store" "a store into %a, not tab[i]" exp addr
+          | Some _, [] ->
+              problem fn s "store" "no ghost store into origin right after it"
+          | Some i, [ (j, e) ] -> (
+              if not (same (bare i) (bare j)) then
+                problem fn s "store"
+                  "the ghost store is into origin[%a], not origin[%a]" exp j
+                  exp i;
+              match (bare e).enode with
+              | Lval (Var vi, Index _) when vi.vglob && vi.vname = "origin" ->
+                  if List.length shifts <> 1 then
+                    problem fn s "store"
+                      "a move with %d increments of shifts right after it, \
+                       not one"
+                      (List.length shifts)
+              | Lval (Var vi, NoOffset) when vi.vghost && not vi.vglob ->
+                  if shifts <> [] then
+                    problem fn s "store"
+                      "a write-back of the held value, with shifts \
+                       incremented"
+              | _ ->
+                  problem fn s "store"
+                    "origin is given %a, neither a witness nor a held one" exp
+                    e)
+          | Some _, _ ->
+              problem fn s "store" "more than one ghost store into origin")
+      | _ -> ())
+    (with_ghosts_after body);
+  List.iter
+    (fun s ->
+      if s.ghost && increments "shifts" s.skind && not (List.memq s !mirrored)
+      then problem fn s "store" "shifts is incremented beside no move")
+    (statements_of body);
+  (* The comparisons of elements against the ghost increments of
+     comparisons, on every path from the entry and from each loop head to
+     the next loop head or the return: they must be as many on each, so
+     that they are as many on every run, whatever the count. A ghost if
+     whose condition is one that the path has already taken, with none of
+     its variables written since, is decided by it, as a count made only
+     when a scan stopped at an element needs. *)
+  let rec condition e =
+    match e.enode with
+    | UnOp (LNot, a, _) ->
+        let c, holds = condition a in
+        (c, not holds)
+    | _ -> (e, true)
+  in
+  let rec compared e =
+    match e.enode with
+    | BinOp (op, a, b, _) when is_comparison op ->
+        (if carries a || carries b then 1 else 0) + compared a + compared b
+    | BinOp (_, a, b, _) -> compared a + compared b
+    | UnOp (_, a, _) | CastE (_, a) -> compared a
+    | Lval (Mem a, _) -> compared a
+    | _ -> 0
+  in
+  let made = function
+    | Set (_, e, _) | Local_init (_, AssignInit (SingleInit e), _) ->
+        compared e
+    | Call (_, f, args, _) ->
+        List.fold_left (fun n a -> n + compared a) (compared f) args
+    | _ -> 0
+  in
+  let forget known = function
+    | Set (lv, _, _) | Call (Some lv, _, _, _) ->
+        let vars, memory =
+          match lv with
+          | Var vi, _ -> ([ vi ], false)
+          | Mem _, _ -> ([], true)
+        in
+        List.filter
+          (fun (c, _) ->
+            let read, reads_memory = reads c in
+            not
+              ((memory && reads_memory)
+              || List.exists (fun v -> List.memq v read) vars))
+          known
+    | Call (None, _, _, _) -> []
+    | Local_init (vi, _, _) ->
+        List.filter (fun (c, _) -> not (List.memq vi (fst (reads c)))) known
+    | _ -> known
+  in
+  let uncounted balance =
+    if balance > 0 then
+      Printf.sprintf "makes %d more comparisons of elements than it counts"
+        balance
+    else Printf.sprintf "counts %d more comparisons than it makes" (-balance)
+  in
+  let is_loop s = match s.skind with Loop _ -> true | _ -> false in
+  let paths = ref 0 in
+  let rec walk start s balance known seen =
+    incr paths;
+    if !paths > 100_000 then ()
+    else if is_loop s then (
+      if balance <> 0 then
+        problem fn s "counted" "a path from %s to this loop %s" (where start)
+          (uncounted balance))
+    else if List.memq s seen then
+      problem fn s "counted" "a cycle that passes no loop"
+    else
+      let seen = s :: seen in
+      let next balance known =
+        List.iter (fun n -> walk start n balance known seen) s.succs
+      in
+      match s.skind with
+      | Return _ ->
+          if balance <> 0 then
+            problem fn s "counted" "a path from %s to the return %s"
+              (where start) (uncounted balance)
+      | Instr i when s.ghost ->
+          let balance =
+            if increments "comparisons" s.skind then balance - 1 else balance
+          in
+          next balance (forget known i)
+      | Instr i -> next (balance + made i) (forget known i)
+      | If (e, _, _, _) ->
+          let c, holds = condition e in
+          let balance = if s.ghost then balance else balance + compared e in
+          let taken, not_taken = Cil.separate_if_succs s in
+          let branch target value =
+            walk start target balance ((c, value) :: known) seen
+          in
+          let decided =
+            if s.ghost then
+              List.find_opt (fun (c', _) -> same c c') known
+            else None
+          in
+          (match decided with
+          | Some (_, value) ->
+              branch (if value = holds then taken else not_taken) value
+          | None ->
+              branch taken holds;
+              if not_taken != taken then branch not_taken (not holds))
+      | Switch (e, _, _, _) -> next (balance + compared e) []
+      | _ -> next balance known
+  in
+  (match body.bstmts with
+  | first :: _ -> walk first first 0 [] []
+  | [] -> ());
+  List.iter
+    (fun s ->
+      if is_loop s then List.iter (fun n -> walk s n 0 [] []) s.succs)
+    (statements_of body);
+  if !paths > 100_000 then
+    problem fn (List.hd body.bstmts) "counted" "too many paths to follow"
+
+(* The contract states what affichertab writes through its ghost trace, so
+   each call must be the printf of one line, "%d \n" and a value, with that
+   value recorded at listed[lines] and lines incremented right after it, and
+   nothing else may grow the trace. *)
+let tied_listing fundec =
+  let fn = fundec.svar.vname in
+  let body = fundec.sbody in
+  (* Frama-C reads each call of printf as a call of a function of its own,
+     named after printf and its arguments' types. *)
+  let is_printf vi =
+    vi.vname = "printf" || vi.vorig_name = "printf"
+    || String.starts_with ~prefix:"printf_va_" vi.vname
+  in
+  let traced = ref [] in
+  List.iter
+    (fun (s, ghosts) ->
+      match s.skind with
+      | Instr (Call (_, f, args, _)) -> (
+          (match (Option.map is_printf (callee f), args) with
+          | Some true, [ format; _ ] -> (
+              match (bare format).enode with
+              | Const (CStr "%d \n") -> ()
+              | _ -> problem fn s "listing" "printf with another format")
+          | Some true, _ ->
+              problem fn s "listing" "printf with other arguments"
+          | _ -> problem fn s "listing" "it calls other than printf");
+          let records =
+            List.filter_map
+              (fun g ->
+                match g.skind with
+                | Instr (Set ((Var vi, Index (i, NoOffset)), e, _))
+                  when vi.vglob && vi.vname = "listed" ->
+                    Some (g, i, e)
+                | _ -> None)
+              ghosts
+          in
+          let counted =
+            List.filter (fun g -> increments "lines" g.skind) ghosts
+          in
+          traced := List.map (fun (g, _, _) -> g) records @ counted @ !traced;
+          match (records, counted, args) with
+          | [ (_, i, e) ], [ _ ], [ _; value ] -> (
+              (match (bare i).enode with
+              | Lval lv when is_global "lines" lv -> ()
+              | _ ->
+                  problem fn s "listing"
+                    "the trace records at listed[%a], not listed[lines]" exp
+                    i);
+              if not (same (bare e) (bare value)) then
+                problem fn s "listing" "the trace records %a, not %a" exp e exp
+                  value)
+          | _ ->
+              problem fn s "listing"
+                "not one ghost store into listed[lines] and one increment of \
+                 lines right after it")
+      | Instr (Local_init (_, ConsInit _, _)) ->
+          problem fn s "listing" "it calls other than printf"
+      | _ -> ())
+    (with_ghosts_after body);
+  List.iter
+    (fun (s, i) ->
+      match i with
+      | Set ((host, _), _, _)
+        when (is_global "listed" (host, NoOffset)
+             || increments "lines" s.skind)
+             && not (List.memq s !traced) ->
+          problem fn s "listing" "the trace grows beside no printf"
+      | _ -> ())
+    (instructions_of body);
+  List.iter
+    (fun (s, f, _) ->
+      match Option.bind f callee with
+      | Some vi when s.ghost ->
+          problem fn s "listing" "it calls %s" vi.vorig_name
+      | _ -> ())
+    (calls_in body);
+  check_counters fn fundec [ "lines" ]
+
+let () =
+  Db.Main.extend (fun () ->
+      List.iter
+        (fun (name, check) ->
+          match Globals.Functions.find_by_name name with
+          | kf when Kernel_function.is_definition kf ->
+              check (Kernel_function.get_definition kf)
+          | _ | (exception Not_found) ->
+              print_endline
+                ("{\"problem\": "
+                ^ json (name ^ ": no body to check the ghost state against")
+                ^ "}"))
+        [ ("triInsertion", tied_sort); ("affichertab", tied_listing) ])
