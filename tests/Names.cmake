@@ -27,7 +27,20 @@ set(other_names
     # and a stage of CI (.ci/run).
     built models
     # Tools, and the name under which Why3 passes the step limit.
-    taskset cvc4 z3 why3 rlimit)
+    taskset cvc4 z3 why3 rlimit clang dh_auto_test
+    # ACSL's and WP's words: clauses and the goals that they make, and what
+    # the driver's survey rejects (tools/prove's SURVEY and framac()).
+    admit asm __asm__ decreases termination clause loop_variant SURVEY
+    framac rejected by the survey directive
+    # Frama-C's C library: printf's contract, as its Variadic plugin makes it.
+    printf_va_1 valid_read_string
+    # The checks of proof/tied.ml, as its problems name them.
+    calls counter element listing
+    # What the compiled-code tests read: CMake's variables and the build
+    # types' (CMAKE_CXX_FLAGS_<TYPE>), Debian's, the macros that readings
+    # differ in, and the tests' readings and levels.
+    CMAKE_CXX_FLAGS CMAKE_CXX_FLAGS_ TYPE CMAKE_CXX_COMPILE_OPTIONS_PIC
+    CXXFLAGS _FORTIFY_SOURCE __FRAMAC__ NDEBUG __PIC__ cxx level triplet)
 
 # CMake takes brackets, semicolons and backslashes in a list's elements for
 # its own, so the text is read with each of them as a control character.
@@ -327,8 +340,8 @@ endforeach()
 
 # proof/faults: its comments, the annotations that reject each fault, which
 # may carry WP's prefix of the kind of clause, and the text that each fault
-# changes and what it becomes, with the lines that continue them, which are
-# written in the code's names.
+# changes, with the lines that continue it, which is written in the code's
+# names; what a fault becomes may bring names of its own.
 tris_lines("${SOURCE_DIR}/proof/faults" lines)
 set(comments "")
 set(number 0)
@@ -341,17 +354,19 @@ foreach(line IN LISTS lines)
     endif()
     if(line MATCHES "^#(.*)")
         set(comment "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^rejected by: *the survey:")
+        # What the survey must say, in words rather than names.
     elseif(line MATCHES "^rejected by:(.*)")
         string(REGEX REPLACE
             "(^| )(${identifier}_)?(loop_invariant|assert|ensures)_" " "
             names "${CMAKE_MATCH_1}")
         tris_identifiers("${names}" names)
         tris_check_names("${names}" "proof/faults:${number}")
-    elseif(line MATCHES "^(text|becomes):")
+    elseif(line MATCHES "^text:")
         set(field text)
     endif()
     if(field STREQUAL "text")
-        string(REGEX REPLACE "^(text|becomes):" "" text "${line}")
+        string(REGEX REPLACE "^text:" "" text "${line}")
         string(REGEX REPLACE "\"[^\"]*\"" " " text "${text}")
         tris_identifiers("${text}" names)
         tris_check_names("${names}" "proof/faults:${number}")
