@@ -1,9 +1,7 @@
-# Debian's cross compilers for armhf, which tools/setup installs with the
-# target's other packages (tools/packages). qemu-user runs the programs
+# Debian's cross compilers for armhf, which tools/cross installs with the
+# target's Build-Depends. qemu-user runs the programs
 # here, with the target's C and C++ run-time libraries from
 # /usr/arm-linux-gnueabihf.
-# tools/setup and tools/cross read the next line.
-# Debian architecture armhf, GNU triplet arm-linux-gnueabihf.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR arm)
 set(CMAKE_C_COMPILER arm-linux-gnueabihf-gcc)

@@ -1,9 +1,7 @@
-# Debian's cross compilers for s390x, which tools/setup installs with the
-# target's other packages (tools/packages). qemu-user runs the programs
+# Debian's cross compilers for s390x, which tools/cross installs with the
+# target's Build-Depends. qemu-user runs the programs
 # here, with the target's C and C++ run-time libraries from
 # /usr/s390x-linux-gnu.
-# tools/setup and tools/cross read the next line.
-# Debian architecture s390x, GNU triplet s390x-linux-gnu.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR s390x)
 set(CMAKE_C_COMPILER s390x-linux-gnu-gcc)

@@ -62,6 +62,15 @@ else()
     file(REMOVE_RECURSE "${PREFIX}")
     run("${CMAKE_COMMAND}" --install "${BINARY_DIR}" --prefix "${PREFIX}")
     set(root "${PREFIX}")
+    # Removing the files that the install lists in its manifest, as the
+    # documents' uninstall does, must leave none of tris's behind.
+    file(STRINGS "${BINARY_DIR}/install_manifest.txt" listed)
+    file(GLOB_RECURSE installed LIST_DIRECTORIES false "${PREFIX}/*")
+    list(REMOVE_ITEM installed ${listed})
+    if(installed)
+        message(FATAL_ERROR "installed, but not in install_manifest.txt: "
+            "${installed}")
+    endif()
 endif()
 
 foreach(file
