@@ -137,6 +137,9 @@ def preprocess(args, reading):
 def framac_readings(args, sources):
     """Frama-C's own preprocessing command of each source, for each
     machine model, as a reading of that source alone, by source."""
+    # Loading it would leave its bytecode in tools/__pycache__, inside the
+    # source tree.
+    sys.dont_write_bytecode = True
     loader = importlib.machinery.SourceFileLoader("prove", str(args.prove))
     spec = importlib.util.spec_from_loader("prove", loader)
     prove = importlib.util.module_from_spec(spec)
