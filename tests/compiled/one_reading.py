@@ -10,7 +10,7 @@ since it would move the tokens after it under another file's name, out of
 the comparison.
 
 Used as
-    one_reading.py --work DIR --readings FILE [--fallback-include DIR]...
+    one_reading.py --work DIR --readings FILE
         [--prove PROVE --frama-c FRAMAC --tree DIR --machdep MODEL...]
         SOURCE...
 
@@ -18,8 +18,10 @@ Each line of the readings file is one reading, its fields separated by
 tabs: its name, the source that it reads ("*" for each), the file that the
 command preprocesses ("*" for the source itself), and the command's words,
 to which -E and that file are appended. A reading for another processor
-(--target=) that finds no system header of its own is run again with the
-host's include directories after its own. With --frama-c, Frama-C's own
+(--target=) is read by that processor's predefined macros alone: each
+system header that the sources include stands as an empty file, so that
+what it reads does not hang on which processors' headers the machine has
+installed. With --frama-c, Frama-C's own
 preprocessing command for each machine model, as the proof's driver
 PROVE calls Frama-C on the tree, is one reading more.
 """
@@ -110,6 +112,11 @@ LINE_DIRECTIVE = re.compile(r"^\s*(?:#|%:|\?\?=)\s*(?:line\b|\d)",
                             re.MULTILINE)
 
 
+# An include of a system header, which the readings for other processors
+# take as empty.
+SYSTEM_HEADER = re.compile(r"^\s*#\s*include\s*<([^>]+)>", re.MULTILINE)
+
+
 def run(command, cwd):
     result = subprocess.run(command, capture_output=True, text=True,
                             cwd=cwd)
@@ -122,12 +129,10 @@ def preprocess(args, reading):
     name, words, input_file, sources = reading
     inputs = [str(input_file)] if input_file else [str(s) for s in sources]
     command = [*words, "-E", *inputs]
+    if any(word.startswith("--target=") for word in words):
+        command[len(words):len(words)] = ["-nostdinc",
+                                          f"-isystem{args.work / 'empty'}"]
     status, out, err = run(command, args.work)
-    if status != 0 and args.fallback_include and any(
-            word.startswith("--target=") for word in words):
-        fallback = [f"-idirafter{d}" for d in args.fallback_include]
-        command[len(words):len(words)] = fallback
-        status, out, err = run(command, args.work)
     if status != 0:
         error = f"{shlex.join(command)} failed:\n{err.strip()[-1500:]}"
         return {source: (None, error) for source in sources}
@@ -233,7 +238,6 @@ def main():
         formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--work", type=Path, required=True)
     parser.add_argument("--readings", type=Path, required=True)
-    parser.add_argument("--fallback-include", action="append", default=[])
     parser.add_argument("--prove", type=Path)
     parser.add_argument("--frama-c")
     parser.add_argument("--tree", type=Path)
@@ -245,6 +249,11 @@ def main():
     if args.tree:
         args.tree = args.tree.resolve()
     sources = [source.resolve() for source in args.sources]
+    for source in sources:
+        for header in SYSTEM_HEADER.findall(source.read_text()):
+            empty = args.work / "empty" / header
+            empty.parent.mkdir(parents=True, exist_ok=True)
+            empty.write_text("")
     readings = read_readings(args, sources)
     with ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
         framac = pool.submit(framac_readings, args, sources) \
