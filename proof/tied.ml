@@ -41,6 +41,18 @@ let where stmt =
     (Filename.basename (pos.Filepath.pos_path :> string))
     pos.Filepath.pos_lnum
 
+(* The ghost statements among ghosts that store into the global array name,
+   each with its index and value. *)
+let ghost_stores name ghosts =
+  List.filter_map
+    (fun g ->
+      match g.skind with
+      | Instr (Set ((Var vi, Index (i, NoOffset)), e, _))
+        when vi.vglob && vi.vname = name ->
+          Some (g, i, e)
+      | _ -> None)
+    ghosts
+
 (* Each problem once, though many paths may reach it. *)
 let printed = Hashtbl.create 16
 
@@ -358,14 +370,7 @@ let tied_sort fundec =
       match s.skind with
       | Instr (Set ((Mem addr, NoOffset), _, _)) -> (
           let stores =
-            List.filter_map
-              (fun g ->
-                match g.skind with
-                | Instr (Set ((Var vi, Index (j, NoOffset)), e, _))
-                  when vi.vglob && vi.vname = "origin" ->
-                    Some (j, e)
-                | _ -> None)
-              ghosts
+            List.map (fun (_, j, e) -> (j, e)) (ghost_stores "origin" ghosts)
           in
           let shifts =
             List.filter (fun g -> increments "shifts" g.skind) ghosts
@@ -545,15 +550,7 @@ let tied_listing fundec =
           | Some true, _ ->
               problem fn s "listing" "printf with other arguments"
           | _ -> problem fn s "listing" "it calls other than printf");
-          let records =
-            List.filter_map
-              (fun g ->
-                match g.skind with
-                | Instr (Set ((Var vi, Index (i, NoOffset)), e, _))
-                  when vi.vglob && vi.vname = "listed" ->
-                    Some (g, i, e)
-                | _ -> None)
-              ghosts
+          let records = ghost_stores "listed" ghosts
           in
           let counted =
             List.filter (fun g -> increments "lines" g.skind) ghosts
