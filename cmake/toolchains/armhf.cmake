@@ -1,7 +1,6 @@
 # Debian's cross compilers for armhf, which tools/cross installs with the
-# target's Build-Depends. qemu-user runs the programs
-# here, with the target's C and C++ run-time libraries from
-# /usr/arm-linux-gnueabihf.
+# target's Build-Depends. qemu-user runs the programs here, with the
+# target's C and C++ run-time libraries from /usr/arm-linux-gnueabihf.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR arm)
 set(CMAKE_C_COMPILER arm-linux-gnueabihf-gcc)
