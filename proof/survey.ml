@@ -39,7 +39,8 @@ let code_annot loc ca =
   match ca.annot_content with
   | AAssert (_, tp) -> kind loc "assertion" tp
   | AInvariant (_, _, tp) -> kind loc "invariant" tp
-  | AStmtSpec (_, spec) -> List.iter (behaviour loc) spec.spec_behavior
+  | AStmtSpec (_, contract) ->
+      List.iter (behaviour loc) contract.spec_behavior
   | _ -> ()
 
 let statement name s =

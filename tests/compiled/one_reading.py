@@ -27,13 +27,13 @@ PROVE calls Frama-C on the tree, is one reading more.
 """
 import argparse
 import difflib
-import importlib.machinery
-import importlib.util
 import os
 import re
+import runpy
 import shlex
 import subprocess
 import sys
+import types
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
@@ -142,13 +142,9 @@ def preprocess(args, reading):
 def framac_readings(args, sources):
     """Frama-C's own preprocessing command of each source, for each
     machine model, as a reading of that source alone, by source."""
-    # Loading it would leave its bytecode in tools/__pycache__, inside the
-    # source tree.
-    sys.dont_write_bytecode = True
-    loader = importlib.machinery.SourceFileLoader("prove", str(args.prove))
-    spec = importlib.util.spec_from_loader("prove", loader)
-    prove = importlib.util.module_from_spec(spec)
-    loader.exec_module(prove)
+    # run_path compiles the script without leaving its bytecode in
+    # tools/__pycache__, inside the source tree, as an import would.
+    prove = types.SimpleNamespace(**runpy.run_path(str(args.prove)))
     readings = {source: [] for source in sources}
     for machdep in args.machdep:
         settings = {"framac": args.frama_c, "machdep": machdep}
