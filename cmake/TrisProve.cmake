@@ -2,6 +2,8 @@
 # triInsertion and affichertab against their ACSL contracts, and the
 # corollaries of triInsertion's contract, and the test fails unless every
 # goal is proved. docs/proof.md says what is proven, and how long it takes.
+# Adds "proof.noFault" too: the faulty-version check, given a change that is
+# no fault, proves it rather than count it rejected.
 
 # A proving build needs all four tools and Python; one that is missing
 # stops the configure here, rather than the test later.
@@ -35,3 +37,13 @@ add_test(NAME proof.wp
         --work "${PROJECT_BINARY_DIR}/proof")
 set_tests_properties(proof.wp PROPERTIES
     PROCESSORS ${tris_proof_cores} TIMEOUT ${tris_proof_timeout})
+
+add_test(NAME proof.noFault
+    COMMAND "${Python3_EXECUTABLE}" "${PROJECT_SOURCE_DIR}/tools/prove"
+        --faulty --faults "${PROJECT_SOURCE_DIR}/tests/data/no_fault"
+        --work "${PROJECT_BINARY_DIR}/no_fault")
+# The check fails, as it must on a fault that the proof accepts; the test
+# passes on the verdict that says why.
+set_tests_properties(proof.noFault PROPERTIES
+    PROCESSORS ${tris_proof_cores} TIMEOUT ${tris_proof_timeout}
+    PASS_REGULAR_EXPRESSION "which changes no goal: PROVED")
