@@ -99,8 +99,23 @@ let () =
           if defined then
             List.iter (statement vi.vname)
               (Kernel_function.get_definition kf).sallstmts;
+          (* Each requires clause, of every behaviour, as Frama-C prints
+             it, which tools/prove compares with the public header. *)
+          let requires =
+            List.concat_map
+              (fun b ->
+                List.map
+                  (fun ip ->
+                    str
+                      (Kernel.Unicode.without_unicode
+                         (Format.asprintf "%a" Printer.pp_predicate)
+                         ip.ip_content.tp_statement))
+                  b.b_requires)
+              (Annotations.behaviors kf)
+          in
           line
             [ ("function", str vi.vname);
+              ("requires", "[" ^ String.concat ", " requires ^ "]");
               ("ghost", string_of_bool vi.vghost);
               ("defined", string_of_bool defined);
               ("contract", string_of_bool

@@ -10,10 +10,14 @@
      and the next, or the return;
    - the counters are set to 0 only before any code, and otherwise only
      incremented by one;
-   - every store into tab has, in the ghost statements right after it, a
-     ghost store into origin at the same index, and one increment of
-     shifts exactly when that store moves another position's witness;
-   - an element's value is only moved and compared;
+   - every store into tab is, by what it copies, a shift of the element's
+     left neighbour or a write-back of the held value, and has, in the
+     ghost statements right after it, a ghost store into origin at the same
+     index of the left neighbour's witness with one increment of shifts, or
+     of the held value's witness with none;
+   - an element's value is only moved and compared, and no place but the
+     elements of the pointer parameter and the routine's own variables is
+     read or written;
    - affichertab calls only printf, with the format "%d \n", and records
      each value that it passes in its ghost trace, right after the call.
 
@@ -73,6 +77,58 @@ let exp = Printer.pp_exp
 let same = Cil_datatype.ExpStructEq.equal
 let rec bare e = match e.enode with CastE (_, e) -> bare e | _ -> e
 let is_int e n = Cil.isInteger (Cil.constFold true e) = Some (Integer.of_int n)
+
+(* An index as a sum of variables, each with its coefficient, and a
+   constant, so that q + 1 - 1 and q name one position: None for any other
+   expression. *)
+let rec linear e =
+  let combine sign a b =
+    match (linear a, linear b) with
+    | Some (va, ca), Some (vb, cb) ->
+        let add acc (vi, k) =
+          let old = try List.assq vi acc with Not_found -> Integer.zero in
+          (vi, Integer.add old k) :: List.remove_assq vi acc
+        in
+        let vb = List.map (fun (vi, k) -> (vi, Integer.mul sign k)) vb in
+        Some (List.fold_left add va vb, Integer.add ca (Integer.mul sign cb))
+    | _ -> None
+  in
+  match e.enode with
+  | Const (CInt64 (n, _, _)) -> Some ([], n)
+  | Lval (Var vi, NoOffset) -> Some ([ (vi, Integer.one) ], Integer.zero)
+  | BinOp (PlusA, a, b, _) -> combine Integer.one a b
+  | BinOp (MinusA, a, b, _) -> combine Integer.minus_one a b
+  | _ -> None
+
+let same_index a b =
+  let canonical (vars, c) =
+    ( List.sort
+        (fun (v1, _) (v2, _) -> compare v1.vid v2.vid)
+        (List.filter (fun (_, k) -> not (Integer.is_zero k)) vars),
+      c )
+  in
+  match (linear a, linear b) with
+  | Some x, Some y ->
+      let (vx, cx), (vy, cy) = (canonical x, canonical y) in
+      Integer.equal cx cy
+      && List.length vx = List.length vy
+      && List.for_all2 (fun (v1, k1) (v2, k2) -> v1 == v2 && Integer.equal k1 k2)
+           vx vy
+  | _ -> Cil_datatype.ExpStructEq.equal a b
+
+(* The index of an element of a pointer parameter that an expression reads,
+   tab[k] or *tab, or None. *)
+let element_index e =
+  match e.enode with
+  | Lval (Mem addr, NoOffset) -> (
+      match addr.enode with
+      | BinOp (PlusPI, { enode = Lval (Var vi, NoOffset); _ }, k, _)
+        when vi.vformal ->
+          Some k
+      | Lval (Var vi, NoOffset) when vi.vformal ->
+          Some (Cil.zero ~loc:e.eloc)
+      | _ -> None)
+  | _ -> None
 
 let is_global name = function
   | Var vi, NoOffset -> vi.vglob && vi.vname = name
@@ -238,6 +294,46 @@ let check_callees fn fundec names =
       | _ -> ())
     (calls_in fundec.sbody)
 
+(* A routine may read and write memory only as the elements of its pointer
+   parameters, and its own variables only whole: any other place would hold
+   values that no count, witness or trace follows. *)
+let check_places fn fundec =
+  let body = fundec.sbody in
+  let places =
+    object (self)
+      inherit Visitor.frama_c_inplace
+
+      method! vstmt_aux s = if s.ghost then Cil.SkipChildren else Cil.DoChildren
+      method! vcode_annot _ = Cil.SkipChildren
+
+      method! vlval lv =
+        let at =
+          match self#current_stmt with
+          | Some s -> s
+          | None -> List.hd body.bstmts
+        in
+        (match lv with
+        | Mem _, NoOffset
+          when element_index
+                 (Cil.new_exp ~loc:(Cil_datatype.Stmt.loc at) (Lval lv))
+               <> None ->
+            ()
+        | Mem addr, _ ->
+            problem fn at "element use"
+              "it reads or writes *(%a), not an element of a parameter" exp
+              addr
+        | Var vi, NoOffset when not vi.vglob -> ()
+        | Var vi, NoOffset when Cil.isFunctionType vi.vtype -> ()
+        | Var vi, _ ->
+            problem fn at "element use"
+              "it reads or writes %s%s, not one of its own variables whole"
+              vi.vname
+              (if vi.vglob then ", a global" else ""));
+        Cil.DoChildren
+    end
+  in
+  ignore (Visitor.visitFramacBlock places body)
+
 let tied_sort fundec =
   let fn = fundec.svar.vname in
   let body = fundec.sbody in
@@ -283,6 +379,13 @@ let tied_sort fundec =
     if not (Cil_datatype.Varinfo.Set.equal before !tainted) then grow ()
   in
   grow ();
+  let assigned vi =
+    List.exists
+      (fun (_, i) ->
+        match i with Set ((Var v, NoOffset), _, _) -> v == vi | _ -> false)
+      code
+  in
+  check_places fn fundec;
   let is_comparison = function
     | Lt | Gt | Le | Ge | Eq | Ne -> true
     | _ -> false
@@ -356,19 +459,55 @@ let tied_sort fundec =
   check_callees fn fundec [ "comparisons"; "shifts" ];
   (* The witness follows the data only if every store into tab has its
      ghost store into origin beside it, at the same index, and the shifts
-     are the moves only if each such ghost move, and nothing else, adds one
-     to shifts. *)
+     are the moves only if each move, and nothing else, adds one to shifts.
+     What a store is follows from what it copies, not from the ghost code
+     beside it: a shift copies the element's left neighbour, read from tab
+     or kept in a local, and a write-back stores the held value, the one
+     local that is set once, from an element, with its witness kept beside
+     it in a ghost local. *)
+  let held =
+    List.filter_map
+      (fun (s, ghosts) ->
+        match s.skind with
+        | Instr (Local_init (vi, AssignInit (SingleInit e), _))
+          when (not s.ghost) && not (assigned vi) -> (
+            match (element_index e, ghosts) with
+            | Some k, g :: _ -> (
+                match g.skind with
+                | Instr
+                    (Local_init
+                      (w, AssignInit (SingleInit { enode = Lval lv; _ }), _))
+                  when w.vghost -> (
+                    match lv with
+                    | Var o, Index (k', NoOffset)
+                      when o.vglob && o.vname = "origin" && same_index k k' ->
+                        Some (vi, w)
+                    | _ -> None)
+                | _ -> None)
+            | _ -> None)
+        | _ -> None)
+      (with_ghosts_after body)
+  in
+  (match held with
+  | _ :: (_, _) :: _ ->
+      problem fn (List.hd body.bstmts) "store"
+        "more than one held value: %s"
+        (String.concat ", " (List.map (fun (vi, _) -> vi.vname) held))
+  | _ -> ());
   let index s addr =
     match (bare addr).enode with
     | BinOp (PlusPI, _, i, _) -> Some i
     | Lval _ -> Some (Cil.zero ~loc:(Cil_datatype.Stmt.loc s))
     | _ -> None
   in
+  let minus_one i =
+    Cil.mkBinOp ~loc:i.eloc MinusA i (Cil.one ~loc:i.eloc)
+  in
   let mirrored = ref [] in
   List.iter
     (fun (s, ghosts) ->
       match s.skind with
-      | Instr (Set ((Mem addr, NoOffset), _, _)) -> (
+      | Instr (Set ((Mem addr, NoOffset), e, _)) -> (
           let stores =
             List.map (fun (_, j, e) -> (j, e)) (ghost_stores "origin" ghosts)
           in
@@ -376,32 +515,64 @@ let tied_sort fundec =
             List.filter (fun g -> increments "shifts" g.skind) ghosts
           in
           mirrored := shifts @ !mirrored;
+          let witness_of_left i w =
+            match (bare w).enode with
+            | Lval (Var o, Index (k, NoOffset))
+              when o.vglob && o.vname = "origin" ->
+                same_index k (minus_one i)
+            | _ -> false
+          in
+          let shift i w =
+            if not (witness_of_left i w) then
+              problem fn s "store"
+                "a shift, whose ghost store gives origin[%a] %a, not the \
+                 witness of its left neighbour"
+                exp i exp w;
+            if List.length shifts <> 1 then
+              problem fn s "store"
+                "a shift with %d increments of shifts right after it, not one"
+                (List.length shifts)
+          in
           match (index s addr, stores) with
           | None, _ ->
               problem fn s "store" "a store into %a, not tab[i]" exp addr
           | Some _, [] ->
               problem fn s "store" "no ghost store into origin right after it"
-          | Some i, [ (j, e) ] -> (
+          | Some i, [ (j, w) ] -> (
               if not (same (bare i) (bare j)) then
                 problem fn s "store"
                   "the ghost store is into origin[%a], not origin[%a]" exp j
                   exp i;
-              match (bare e).enode with
-              | Lval (Var vi, Index _) when vi.vglob && vi.vname = "origin" ->
-                  if List.length shifts <> 1 then
+              match ((bare e).enode, element_index e) with
+              | _, Some k ->
+                  if same_index k (minus_one i) then shift i w
+                  else
                     problem fn s "store"
-                      "a move with %d increments of shifts right after it, \
-                       not one"
-                      (List.length shifts)
-              | Lval (Var vi, NoOffset) when vi.vghost && not vi.vglob ->
+                      "it copies tab[%a] into tab[%a], which is neither its \
+                       left neighbour nor the held value"
+                      exp k exp i
+              | Lval (Var vi, NoOffset), None
+                when List.exists (fun (h, _) -> h == vi) held -> (
+                  let _, twin = List.find (fun (h, _) -> h == vi) held in
+                  (match (bare w).enode with
+                  | Lval (Var g, NoOffset) when g == twin -> ()
+                  | _ ->
+                      problem fn s "store"
+                        "a write-back of %s, whose ghost store gives \
+                         origin[%a] %a, not %s"
+                        vi.vname exp i exp w twin.vname);
                   if shifts <> [] then
                     problem fn s "store"
                       "a write-back of the held value, with shifts \
-                       incremented"
+                       incremented")
+              | Lval (Var vi, NoOffset), None
+                when Cil_datatype.Varinfo.Set.mem vi !tainted ->
+                  shift i w
               | _ ->
                   problem fn s "store"
-                    "origin is given %a, neither a witness nor a held one" exp
-                    e)
+                    "it stores %a, neither an element, nor a local that \
+                     holds one"
+                    exp e)
           | Some _, _ ->
               problem fn s "store" "more than one ghost store into origin")
       | _ -> ())
@@ -531,6 +702,7 @@ let tied_sort fundec =
 let tied_listing fundec =
   let fn = fundec.svar.vname in
   let body = fundec.sbody in
+  check_places fn fundec;
   (* Frama-C reads each call of printf as a call of a function of its own,
      named after printf and its arguments' types. *)
   let is_printf vi =

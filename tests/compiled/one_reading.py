@@ -125,18 +125,20 @@ def run(command, cwd):
 
 def preprocess(args, reading):
     """The tokens of each source that reading reads, or an error, by
-    source: the sources are preprocessed by one command."""
+    source, and of each of the project's headers: the sources are
+    preprocessed by one command, with the C library's headers standing as
+    empty files, first in the search."""
     name, words, input_file, sources = reading
     inputs = [str(input_file)] if input_file else [str(s) for s in sources]
-    command = [*words, "-E", *inputs]
-    if any(word.startswith("--target=") for word in words):
-        command[len(words):len(words)] = ["-nostdinc",
-                                          f"-isystem{args.work / 'empty'}"]
+    command = [words[0], "-nostdinc", f"-I{args.work / 'empty'}", *words[1:],
+               "-E", *inputs]
     status, out, err = run(command, args.work)
     if status != 0:
         error = f"{shlex.join(command)} failed:\n{err.strip()[-1500:]}"
-        return {source: (None, error) for source in sources}
-    return {source: tokens_of(out, source, args.work) for source in sources}
+        return {source: (None, error) for source in sources}, {}
+    return ({source: tokens_of(out, source, args.work) for source in sources},
+            {header: tokens_of(out, path, args.work)[0]
+             for header, path in args.headers.items()})
 
 
 def framac_readings(args, sources):
@@ -228,6 +230,25 @@ def compare(source, results):
     return failures
 
 
+def outside(module, language, tree, readings, done):
+    """What each reading's tokens hold outside the closed language, by the
+    grammar of proof/language: each problem once, with the readings that
+    give it."""
+    found = {}
+    for reading, (results, headers) in zip(readings, done):
+        checked = [(str(source.relative_to(tree)), tokens, "source")
+                   for source, (tokens, error) in results.items()
+                   if not error]
+        checked += [(header, tokens, "header")
+                    for header, tokens in headers.items() if tokens]
+        for name, tokens, rule in checked:
+            for problem in module["check_tokens"](language, name, tokens,
+                                                  rule):
+                found.setdefault(problem, []).append(reading[0])
+    return [f"{problem}\n    in the readings {' '.join(names)}"
+            for problem, names in found.items()]
+
+
 def main():
     parser = argparse.ArgumentParser(
         description=__doc__,
@@ -238,6 +259,7 @@ def main():
     parser.add_argument("--frama-c")
     parser.add_argument("--tree", type=Path)
     parser.add_argument("--machdep", action="append", default=[])
+    parser.add_argument("--language", type=Path, required=True)
     parser.add_argument("sources", nargs="+", type=Path)
     args = parser.parse_args()
 
@@ -245,11 +267,18 @@ def main():
     if args.tree:
         args.tree = args.tree.resolve()
     sources = [source.resolve() for source in args.sources]
-    for source in sources:
-        for header in SYSTEM_HEADER.findall(source.read_text()):
-            empty = args.work / "empty" / header
-            empty.parent.mkdir(parents=True, exist_ok=True)
-            empty.write_text("")
+    module = runpy.run_path(str(args.language))
+    language = module["Language"](args.language.with_suffix(""))
+    tree = args.language.resolve().parent.parent
+    args.headers = module["project_headers"](language, tree)
+    # Every header that the sources and the proof's files include, but the
+    # project's own, stands as an empty file.
+    for path in [*sources, *tree.glob("proof/*.[ch]"), *tree.glob("src/*")]:
+        for header in SYSTEM_HEADER.findall(path.read_text()):
+            if header not in args.headers:
+                empty = args.work / "empty" / header
+                empty.parent.mkdir(parents=True, exist_ok=True)
+                empty.write_text("")
     readings = read_readings(args, sources)
     with ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
         framac = pool.submit(framac_readings, args, sources) \
@@ -262,8 +291,10 @@ def main():
     failures = []
     for source in sources:
         failures += compare(source, [(reading[0], result[source])
-                                     for reading, result in zip(readings, done)
+                                     for reading, (result, _)
+                                     in zip(readings, done)
                                      if source in result])
+    failures += outside(module, language, tree, readings, done)
     for failure in failures:
         print(failure)
     for source in sources:
