@@ -79,7 +79,9 @@ class Language:
         if kind == "OBJECT":
             return token in self.objects
         if kind == "INTEGER":
-            return bool(INTEGER.fullmatch(token))
+            # Within int on every processor that the project builds for, so
+            # that the constant is an int on each.
+            return bool(INTEGER.fullmatch(token)) and int(token) <= 2**31 - 1
         if kind == "NEWLINE":
             return token == r"'\n'"
         if kind == "STRING":

@@ -36,6 +36,9 @@ other_names = set(re.sub(r"#.*", "", """
     # macros that readings differ in, and the tests' readings and levels.
     CMAKE_CXX_FLAGS CMAKE_CXX_FLAGS_ TYPE CMAKE_CXX_COMPILE_OPTIONS_PIC
     CXXFLAGS _FORTIFY_SOURCE __FRAMAC__ NDEBUG __PIC__ cxx level triplet
+    # What the closed language leaves out, and the driver's list of the
+    # kernel's warnings that it accepts.
+    __builtin_constant_p cleanup ACCEPTED_WARNINGS
 """).split())
 IDENTIFIER = r"[A-Za-z_][A-Za-z0-9_]*"
 # A span in backticks that is a path, an option, a command line, a format, a
@@ -137,6 +140,11 @@ for path in sorted(paths, key=lambda path: (path.suffix == ".ml", path)):
 code_names = {path.name for path in (ROOT / "proof").iterdir()}
 for code, _ in sources.values():
     code_names.update(identifiers(code))
+# The closed language's words: its sections, keywords, library names and
+# the rules and terminals of its grammar.
+code_names.update(identifiers("\n".join(
+    line for line in read("proof/language").split("\n")
+    if not line.startswith("# "))))
 for file, (_, comments) in sources.items():
     check_spans(comments, file)
 
