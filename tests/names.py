@@ -6,7 +6,8 @@ annotations of those folders, where comments and strings do not count, or
 one of other_names. A path, an option, a command or a package in backticks
 is no name. The walk through the invariants in docs/proof.md must name every
 named invariant and assertion of src/, and proof/faults may name only the
-code's annotations and change only text made of the code's names.
+code's annotations and change only text made of the code's names. The lines
+of docs/proof.md's C blocks must be lines of the sources.
 """
 import re
 import sys
@@ -173,5 +174,17 @@ for file, (code, _) in sources.items():
             wrong.append('docs/proof.md: "The invariants, by name" does not '
                          f"name `{name}`, which src/ names")
 
+# The lines of docs/proof.md's C blocks quote the sources, whatever their
+# indent: each is a line of src/, include/, proof/ or examples/.
+quoted = {line.strip() for path in paths for line in read(path).split("\n")}
+language = None
+for number, line in enumerate(read("docs/proof.md").split("\n"), 1):
+    if line.startswith("```"):
+        language = line[3:] if language is None else None
+    elif language == "c" and line.strip() not in quoted | {""}:
+        wrong.append(f"docs/proof.md:{number}: `{line.strip()}` is no line "
+                     "of src/, include/, proof/ or examples/")
+
 if wrong:
-    sys.exit("Names that are not the code's:\n" + "\n".join(wrong))
+    sys.exit("Names and quotes that are not the code's:\n"
+             + "\n".join(wrong))
