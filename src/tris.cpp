@@ -1,6 +1,17 @@
-// `triInsertion`'s contract, and the logic and ghost state that its
-// annotations are written in, are in proof/: proof/tris_contract.h, which
-// tools/prove has the preprocessor include before this file. The
+// Straight insertion, which examples/textbook_insertion.cpp writes as
+// textbooks do, and which the tests hold to the same cases. Unlike that
+// loop, `triInsertion` keeps the sorted part's last element, its largest, in
+// the local variable `largest`, so that a pass compares first with a value
+// that it need not load back from memory. When the held value is less than
+// `largest`, it makes the first shift, of `largest` from p - 1 to p, before
+// the scan begins. Its scan index `q` is the textbook's `j - 1`: the element
+// compared, one left of the place left free.
+//
+// The annotations, the comments that begin with //@ or /*@, are the proof's;
+// the README's "How the sort works" gives the command that shows this file
+// without them. `triInsertion`'s contract, and the logic and ghost state
+// that its annotations are written in, are in proof/: proof/tris_contract.h,
+// which tools/prove has the preprocessor include before this file. The
 // annotations are comments to a compiler, which builds this file alone.
 #include <tris/tris.h>
 

@@ -4,7 +4,7 @@
 # writes, and with OUTPUT, if it differs from the bytes of the file OUTPUT;
 # with EXAMPLE, a source file, if the page's literal display that begins
 # with the file's first line is not the whole file; with HEADER, if the page
-# does not quote the caller's part of the header's contract (Contract.cmake).
+# does not quote the caller's part of the header's contract (Quote.cmake).
 # Used as
 #   cmake -DMAN=... -DPAGE=... [-DPROGRAM=... [-DEMULATOR=...] | -DOUTPUT=...]
 #       [-DEXAMPLE=...] [-DHEADER=...] -P ManPage.cmake
@@ -61,7 +61,7 @@ endif()
 if(DEFINED HEADER)
     # The text as man shows it, with the words that it hyphenated at a
     # line's end (with groff's hyphen, U+2010) joined again.
-    include("${CMAKE_CURRENT_LIST_DIR}/Contract.cmake")
+    include("${CMAKE_CURRENT_LIST_DIR}/Quote.cmake")
     string(REGEX REPLACE "‐\n *" "" shown "${page}")
-    tris_expect_quote("${shown}" "${HEADER}" "${PAGE}")
+    tris_expect_quote("${shown}" "${HEADER}" "With a count" "${PAGE}")
 endif()

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Checks that the names in backticks of docs/proof.md, of the README's
-section "How the sort works", of the comments of src/, include/ and proof/
-and of proof/faults are the code's: identifiers of the code or annotations of
-src/, include/ or proof/, where comments and strings do not count, or one of
-other_names. A path, an option, a command or a package in backticks is no
-name. The walk through the invariants in docs/proof.md must name every named
-invariant and assertion of src/, and proof/faults may name only the code's
-annotations and change only text made of the code's names.
+section "How the sort works", of the comments of src/, include/, proof/ and
+examples/ and of proof/faults are the code's: identifiers of the code or
+annotations of those folders, where comments and strings do not count, or
+one of other_names. A path, an option, a command or a package in backticks
+is no name. The walk through the invariants in docs/proof.md must name every
+named invariant and assertion of src/, and proof/faults may name only the
+code's annotations and change only text made of the code's names. The lines
+of docs/proof.md's C blocks must be lines of the sources.
 """
 import re
 import sys
@@ -101,8 +102,9 @@ def check_names(names, where):
         name = re.sub(r"_part[0-9]+$", "", name)
         annotation = re.sub(r"_(established|preserved)$", "", name)
         if not {name, annotation} & code_names and name not in other_names:
-            wrong.append(f"{where}: `{name}` is no name of src/, include/ or "
-                         "proof/, nor one of names.py's other_names")
+            wrong.append(f"{where}: `{name}` is no name of src/, include/, "
+                         "proof/ or examples/, nor one of names.py's "
+                         "other_names")
 
 
 def check_spans(text, file):
@@ -131,7 +133,8 @@ def markdown(path, section=None):
 
 # The code and the comments of each source, the C and C++ ones first.
 paths = [path for pattern in ("src/*.cpp", "include/tris/*.h", "proof/*.[ch]",
-                              "proof/*.ml") for path in ROOT.glob(pattern)]
+                              "proof/*.ml", "examples/*.cpp")
+         for path in ROOT.glob(pattern)]
 sources = {}
 for path in sorted(paths, key=lambda path: (path.suffix == ".ml", path)):
     sources[path.relative_to(ROOT).as_posix()] = split(
@@ -179,5 +182,17 @@ for file, (code, _) in sources.items():
             wrong.append('docs/proof.md: "The invariants, by name" does not '
                          f"name `{name}`, which src/ names")
 
+# The lines of docs/proof.md's C blocks quote the sources, whatever their
+# indent: each is a line of src/, include/, proof/ or examples/.
+quoted = {line.strip() for path in paths for line in read(path).split("\n")}
+language = None
+for number, line in enumerate(read("docs/proof.md").split("\n"), 1):
+    if line.startswith("```"):
+        language = line[3:] if language is None else None
+    elif language == "c" and line.strip() not in quoted | {""}:
+        wrong.append(f"docs/proof.md:{number}: `{line.strip()}` is no line "
+                     "of src/, include/, proof/ or examples/")
+
 if wrong:
-    sys.exit("Names that are not the code's:\n" + "\n".join(wrong))
+    sys.exit("Names and quotes that are not the code's:\n"
+             + "\n".join(wrong))

@@ -9,9 +9,14 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <iterator>
 #include <ostream>
 #include <random>
 #include <vector>
+
+// The loop as textbooks write it, examples/textbook_insertion.cpp, which a
+// student reads beside triInsertion: it sorts the same cases.
+void textbookInsertion(int* tab, int count);
 
 namespace
 {
@@ -22,6 +27,7 @@ struct SortCase {
     int count;
     // The whole array after the call, positions from count on included.
     std::vector<int> expected;
+    void (*sort)(int* tab, int count) = triInsertion;
 };
 
 void PrintTo(const SortCase& c, std::ostream* os)
@@ -64,7 +70,7 @@ TEST_P(TriInsertionCase, SortsInPlace)
 {
     const SortCase& c = GetParam();
     std::vector<int> tab = c.input;
-    triInsertion(tab.empty() ? nullptr : tab.data(), c.count);
+    c.sort(tab.empty() ? nullptr : tab.data(), c.count);
     EXPECT_EQ(tab, c.expected);
 }
 
@@ -75,7 +81,7 @@ bool sortsWithinGuards(const SortCase& c, Side side)
     const std::ptrdiff_t n = std::max(c.count, 0);
     const std::vector<int> expected(c.expected.begin(), c.expected.begin() + n);
     GuardedArray guarded(c.input, c.count, side);
-    triInsertion(guarded.data(), c.count);
+    c.sort(guarded.data(), c.count);
     return guarded.values() == expected;
 }
 
@@ -88,6 +94,17 @@ TEST_P(TriInsertionCase, StaysWithinBounds)
 
 INSTANTIATE_TEST_SUITE_P(Table, TriInsertionCase, testing::ValuesIn(kSortCases),
                          CaseName());
+
+std::vector<SortCase> textbookCases()
+{
+    std::vector<SortCase> cases(std::begin(kSortCases), std::end(kSortCases));
+    for (SortCase& c : cases)
+        c.sort = textbookInsertion;
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Textbook, TriInsertionCase,
+                         testing::ValuesIn(textbookCases()), CaseName());
 
 // Every array of up to seven elements, up to the order of its values: each
 // sequence over {0, ..., n - 1} stands for all arrays whose values compare

@@ -4,7 +4,17 @@
 # Used as
 #   cmake -DREADME=.../README.md -DAPP=... -P SameAsReadme.cmake
 file(READ "${README}" readme)
-if(NOT readme MATCHES "\n## Calling the routines\n[^`]*```cpp\n([^`]*)```\n")
+# The section runs from its heading to the next one.
+set(heading "## Calling the routines\n")
+string(FIND "${readme}" "\n${heading}" at)
+if(NOT at EQUAL -1)
+    string(LENGTH "\n${heading}" length)
+    math(EXPR at "${at} + ${length}")
+    string(SUBSTRING "${readme}" ${at} -1 readme)
+    string(FIND "${readme}" "\n## " end)
+    string(SUBSTRING "${readme}" 0 ${end} readme)
+endif()
+if(at EQUAL -1 OR NOT readme MATCHES "\n```cpp\n([^`]*)```\n")
     message(FATAL_ERROR "${README} has no ```cpp block in its section "
         "\"Calling the routines\"")
 endif()
