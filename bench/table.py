@@ -66,7 +66,8 @@ def record_of(path):
     return [(key, values[key]) for key in RECORD]
 
 
-def load(path):
+def copies(path):
+    """Each copy's median time in each cell, by (sort, shape, n)."""
     runs = defaultdict(list)
     with open(path) as report:
         for bench in json.load(report)["benchmarks"]:
@@ -77,12 +78,15 @@ def load(path):
                 continue
             sort, pad, shape, n = match.groups()
             runs[sort, int(pad), shape, int(n)].append(bench["ns_per_array"])
-    best = {}
+    medians = defaultdict(list)
     for (sort, pad, shape, n), times in runs.items():
-        median = statistics.median(times)
-        key = sort, shape, n
-        best[key] = min(best.get(key, median), median)
-    return best
+        medians[sort, shape, n].append(statistics.median(times))
+    return medians
+
+
+def load(path):
+    """Each sort's time in each cell: its best copy's."""
+    return {key: min(times) for key, times in copies(path).items()}
 
 
 def sorts_of(best):
@@ -157,6 +161,16 @@ def lines(path):
                 f"{worst[0]:.2f}x the fastest peer insertion sort; geometric "
                 f"mean of the ratios with n <= 64: "
                 f"{math.exp(sum(map(math.log, small)) / len(small)):.2f}."]
+    # How far apart the copies of one sort were, which is why each sort is
+    # taken at its best copy.
+    spreads = {key: max(times) / min(times)
+               for key, times in copies(path).items() if len(times) > 1}
+    if spreads:
+        (sort, shape, n), widest = max(spreads.items(), key=lambda s: s[1])
+        apart = sum(spread >= 1.3 for spread in spreads.values())
+        out += ["", f"Copies of one sort at different offsets were up to "
+                f"{widest:.2f}x apart ({sort}, {shape}, n = {n}), and 1.3x or "
+                f"more apart in {apart} of {len(spreads)} cells."]
     verdicts = []
     for shape in shapes_of(best):
         first, sizes = threshold_from(best, shape)

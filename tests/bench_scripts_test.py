@@ -104,6 +104,10 @@ class TableTest(unittest.TestCase):
              "`stdSort`": "122.0 (0.17)", "`binaryInsertion`": "742.8 (1.01)"})
         self.assertIn(WORST, output)
         self.assertIn("- sorted: none up to 5\n- reversed: 64\n", output)
+        # Of the two copies of each sort in the 18 cells, those of
+        # triInsertion on sorted input of 5 are the farthest apart.
+        self.assertIn("up to 1.70x apart (triInsertion, sorted, n = 5), and "
+                      "1.3x or more apart in 2 of 18 cells", output)
 
     def testSortsMissingFromCells(self):
         # Each case leaves out some runs, as a narrower filter would; a sort
