@@ -1,8 +1,8 @@
 // One copy of one sort, placed PAD bytes past a 64-byte boundary.
 //
 // A tight loop's speed on this kind of machine depends on where its code
-// sits, by up to 2.2 times from one offset to another in one measured run
-// (bench/README.md). Each sort is therefore compiled several times, with
+// sits, by as much as bench/README.md's results say of one offset against
+// another in their run. Each sort is therefore compiled several times, with
 // the same flags and a different offset, and judged by its best copy. The
 // build renames the sort's function for each copy (-DtriInsertion=...),
 // and has the compiler put the padding below first and leave the function

@@ -5,21 +5,43 @@
 # Adds "proof.noFault" too: the faulty-version check, given a change that is
 # no fault, proves it rather than count it rejected.
 
-# A proving build needs all four tools and Python; one that is missing
-# stops the configure here, rather than the test later.
+# A proving build needs Python and the packages that debian/control's
+# profile pkg.tris.noproof leaves out of its Build-Depends, the one list of
+# them. Each is looked for on PATH, where the driver and Frama-C look, by a
+# program that it installs: the package's name, unless one is set below. A
+# missing one stops the configure here, naming its package, rather than
+# the test later.
 find_package(Python3 3.9 REQUIRED COMPONENTS Interpreter)
-foreach(tool IN ITEMS "frama-c;frama-c-base" "why3;why3" "z3;z3" "cvc4;cvc4")
-    list(GET tool 0 program)
-    list(GET tool 1 package)
-    string(TOUPPER "TRIS_${program}" variable)
-    string(REPLACE "-" "" variable "${variable}")
-    find_program(${variable} ${program})
-    if(NOT ${variable})
-        message(FATAL_ERROR "The proof needs ${program} (Debian package "
-            "${package}), which is not on PATH. Install it, or configure "
-            "with -DTRIS_PROVE=OFF to build without the proof.")
+set(tris_prover_program_frama-c-base frama-c)
+set(tris_prover_program_ocaml ocamlopt)
+set(tris_prover_program_ocaml-findlib ocamlfind)
+file(STRINGS "${PROJECT_SOURCE_DIR}/debian/control" control
+    REGEX "!pkg\\.tris\\.noproof")
+string(REGEX MATCHALL
+    "[a-z0-9][a-z0-9.+-]*(:[a-z]+)? <[^>]*!pkg\\.tris\\.noproof" entries
+    "${control}")
+set(missing "")
+foreach(entry IN LISTS entries)
+    string(REGEX REPLACE "[: ].*" "" package "${entry}")
+    set(program "${package}")
+    if(DEFINED tris_prover_program_${package})
+        set(program "${tris_prover_program_${package}}")
+    endif()
+    unset(found)
+    find_program(found "${program}" NO_CACHE NO_DEFAULT_PATH PATHS ENV PATH)
+    if(NOT found)
+        list(APPEND missing "${program} (Debian package ${package})")
     endif()
 endforeach()
+if(NOT entries)
+    message(FATAL_ERROR "debian/control names no package of the profile "
+        "pkg.tris.noproof, which the proof needs")
+elseif(missing)
+    list(JOIN missing ", " missing)
+    message(FATAL_ERROR "The proof needs what is not on PATH: ${missing}. "
+        "Install the Build-Depends of debian/control (tools/setup), or "
+        "configure with -DTRIS_PROVE=OFF to build without the proof.")
+endif()
 
 # The proof runs as many provers as there are cores that it may use, so
 # CTest counts it as that many tests and starts no other beside it that

@@ -1,9 +1,14 @@
 # The time limits of the tests, so that a test that hangs fails by itself,
 # ended with whatever it started, instead of holding up the whole run;
-# CTest's own default is 10^7 s. They are set for a machine of two cores,
-# shared, on which a cross build's tests run under qemu-user, at many times
-# what the slowest test of each kind takes there. The proof test sets its
-# own (TrisProve.cmake).
+# CTest's own default is 10^7 s. Each test carries its own, which
+# ctest.timeLimits checks: the default limit that CTest can be given,
+# DartConfiguration.tcl's TimeOut, is written only by include(CTest), with
+# its dashboard targets, and read only by a ctest run in the top build
+# folder, not one in a subfolder or a parent project's build that has no
+# such file. The limits are set for a machine of two cores, shared, on
+# which a cross build's tests run under qemu-user, at many times what the
+# slowest test of each kind takes there. The proof test sets its own
+# (TrisProve.cmake).
 #
 #   TRIS_CASE_TIMEOUT: each case of the GoogleTest suite, of which the
 #     slowest takes about a second there.

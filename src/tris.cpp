@@ -47,6 +47,7 @@ void triInsertion(int* tab, int count)
         loop invariant shifted: shifts == inversions{Pre}(tab, p);
         loop invariant compared: comparisons == shifts + stops{Pre}(tab, p);
         loop invariant same_counts: same_counts{Pre, Here}(tab, p);
+        // Without it, `shifted` is not proved.
         loop invariant none_above_largest: none_above(tab, p, largest);
         loop invariant front_least: tab[0] == minimum{Pre}(tab, p);
         loop variant count - p;
@@ -74,6 +75,8 @@ void triInsertion(int* tab, int count)
             loop invariant scanned: grown_by{LoopEntry, Here}(p - 2 - q);
             loop invariant hole_in_order: sorted(tab, 0, p + 1);
             loop invariant moved_greater: greater_than(tab, q + 2, p + 1, held);
+            // Without it, `hole_stable`, `same_counts` and `held_counted`
+            // are not proved.
             loop invariant held_from_input: held == \at(tab[\at(p, Here)], Pre);
             loop assigns q, tab[0 .. p - 1], origin[0 .. p - 1],
               comparisons, shifts;
@@ -92,12 +95,16 @@ void triInsertion(int* tab, int count)
             tab[q + 1] = tab[q];
             //@ ghost origin[q + 1] = origin[q];
             //@ ghost ++shifts;
+            // Without this assertion, `hole_stable` is not proved.
             //@ assert moved_between: between(tab, 0, q + 1, p + 1);
             --q;
         }
         //@ ghost if (q >= 0) ++comparisons;
         tab[q + 1] = held;
         //@ ghost origin[q + 1] = held_origin;
+        // The ghost loop's assertion `moved_here` follows from its
+        // invariants, but without it a goal of `counts_right` and one of
+        // `held_counted` need more steps than the provers' limit.
         /*@ ghost
         /@
           loop invariant count_bounds: 0 <= k <= p + 1;

@@ -14,7 +14,8 @@ from pathlib import Path
 # The import would leave the module's bytecode in tests/__pycache__, inside
 # the source tree.
 sys.dont_write_bytecode = True
-from bench_scripts_test import BENCH, REPORT, derive, run  # noqa: E402
+from bench_scripts_test import (BENCH, RECORD, REPORT, derive,  # noqa: E402
+                                recorded, run)
 
 SHAPES = ["random", "sorted", "reversed", "few", "organpipe", "nearly"]
 LABELS = ["triInsertion", "guarded insertion", "libstdc++ insertion",
@@ -46,6 +47,23 @@ class PlotTest(unittest.TestCase):
                 self.assertEqual(panels & set(SHAPES), set(titles))
                 self.assertEqual(texts & set(SHAPES), set(titles))
                 self.assertLessEqual(set(LABELS), texts)
+
+    def testRecord(self):
+        # The picture of a report that bench/measure made shows the record
+        # of its run, and carries it where bench/measure reads it, the same
+        # as the table's; one of another report has none.
+        with tempfile.TemporaryDirectory() as work:
+            report = derive(work, r"^$", RECORD)
+            output = Path(work) / "out.svg"
+            result = run(sys.executable, BENCH / "plot.py", report, output)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            svg = output.read_text()
+            table = run(sys.executable, BENCH / "table.py", report).stdout
+            self.assertEqual(recorded(svg), recorded(table))
+            self.assertIn(RECORD["code"], re.sub(r"<[^>]*>", "", re.sub(
+                r"<!--.*?-->", "", svg)))
+            result = run(sys.executable, BENCH / "plot.py", REPORT, output)
+            self.assertNotIn("sha256", output.read_text())
 
 
 if __name__ == "__main__":

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Tests of the benchmark's scripts that need neither a build of the
 benchmark nor matplotlib: bench/table.py on a report of a filtered run, and
-the messages of bench/table.py, bench/plot.py and bench/demo_vs_floor.sh.
+the messages of bench/table.py, bench/plot.py, bench/measure and
+bench/demo_vs_floor.sh.
 
 tests/data/filtered_report.json is a real report of tris-bench (Google
 Benchmark 1.7.1), configured with
@@ -20,6 +21,7 @@ reversed input of 5 and 64.
 import json
 import os
 import re
+import runpy
 import shutil
 import subprocess
 import sys
@@ -32,12 +34,15 @@ BENCH = ROOT / "bench"
 REPORT = ROOT / "tests" / "data" / "filtered_report.json"
 DEMO = ROOT / "tests" / "data" / "demo.out"
 DASH = "—"
-RATIO = "ours / fastest peer"
 WORST = "Worst cell with n <= 64: reversed, n = 64, 1.93x"
 STD_SORT = "Smallest n from which std::sort is faster"
 ALL_COLUMNS = ["shape", "n", "`triInsertion`", "`guardedInsertion`",
                "`libstdcxxInsertion`", "`stdSort`", "`stdStableSort`",
-               "`binaryInsertion`", RATIO]
+               "`binaryInsertion`"]
+# What bench/measure adds to a report's context, the record of its run.
+RECORD = {"cpu": "AMD EPYC", "core": 1, "commit": "0123456789ab",
+          "compiler": "g++-12 (Debian 12.2.0-14) 12.2.0",
+          "code": "elf64-x86-64, 119 bytes, sha256 " + "0" * 64}
 
 
 def run(*command, env=None):
@@ -45,12 +50,14 @@ def run(*command, env=None):
                           capture_output=True, text=True, timeout=120)
 
 
-def derive(directory, drop):
+def derive(directory, drop, context=None):
     """Writes the fixture's report without the benchmarks whose run names
     match the regular expression drop, as a narrower filter would have left
-    them out, and returns its path."""
+    them out, and with the context's entries added, and returns its
+    path."""
     with open(REPORT) as source:
         report = json.load(source)
+    report["context"].update(context or {})
     report["benchmarks"] = [bench for bench in report["benchmarks"]
                             if not re.search(drop, bench["run_name"])]
     path = Path(directory) / "report.json"
@@ -85,45 +92,51 @@ class TableTest(unittest.TestCase):
         # repetitions: on reversed input of 64 the best copy is the first
         # for triInsertion and the second for the guarded loop and
         # std::sort, and neither the copies' means nor their fastest
-        # repetitions give these times.
+        # repetitions give these times. Each time is divided by the
+        # fastest peer's, here libstdc++'s.
         self.assertEqual(
             {column: rows["reversed", "64"][column] for column in
              ["`triInsertion`", "`guardedInsertion`", "`libstdcxxInsertion`",
-              "`stdSort`", "`binaryInsertion`", RATIO]},
-            {"`triInsertion`": "1423.7", "`guardedInsertion`": "1566.9",
-             "`libstdcxxInsertion`": "738.8", "`stdSort`": "122.0",
-             "`binaryInsertion`": "742.8", RATIO: "1.93"})
+              "`stdSort`", "`binaryInsertion`"]},
+            {"`triInsertion`": "1423.7 (1.93)",
+             "`guardedInsertion`": "1566.9 (2.12)",
+             "`libstdcxxInsertion`": "738.8 (1.00)",
+             "`stdSort`": "122.0 (0.17)", "`binaryInsertion`": "742.8 (1.01)"})
         self.assertIn(WORST, output)
         self.assertIn("- sorted: none up to 5\n- reversed: 64\n", output)
+        # Of the two copies of each sort in the 18 cells, those of
+        # triInsertion on sorted input of 5 are the farthest apart.
+        self.assertIn("up to 1.70x apart (triInsertion, sorted, n = 5), and "
+                      "1.3x or more apart in 2 of 18 cells", output)
 
     def testSortsMissingFromCells(self):
         # Each case leaves out some runs, as a narrower filter would; a sort
         # with no run left has no column, and a cell it lacks has a dash.
-        # With no ratio in any cell, the table has no ratio column.
-        without_ours = [c for c in ALL_COLUMNS
-                        if c not in ("`triInsertion`", RATIO)]
-        without_peers = [c for c in ALL_COLUMNS if c != RATIO and (
+        # With no peer in a cell, its times have no ratio.
+        without_ours = [c for c in ALL_COLUMNS if c != "`triInsertion`"]
+        without_peers = [c for c in ALL_COLUMNS if (
             "Insertion`" not in c
             or c in ("`triInsertion`", "`binaryInsertion`"))]
         without_std_sort = [c for c in ALL_COLUMNS if c != "`stdSort`"]
         cases = [
             # (runs left out, columns, some cells, text shown, text not shown)
             (r"^triInsertion@", without_ours,
-             {("sorted", "5", "`guardedInsertion`"): "5.3"},
+             {("sorted", "5", "`guardedInsertion`"): "5.3 (1.00)"},
              [], [WORST, STD_SORT]),
             (r"^(guarded|libstdcxx)Insertion@", without_peers,
              {("reversed", "64", "`triInsertion`"): "1423.7"},
              [STD_SORT], [WORST]),
             (r"^stdSort@", without_std_sort,
-             {("reversed", "64", RATIO): "1.93"}, [WORST], [STD_SORT]),
+             {("reversed", "64", "`triInsertion`"): "1423.7 (1.93)"},
+             [WORST], [STD_SORT]),
             (r"^binaryInsertion@\d+/reversed/64/", ALL_COLUMNS,
              {("reversed", "64", "`binaryInsertion`"): DASH,
-              ("reversed", "5", "`binaryInsertion`"): "28.7",
-              ("reversed", "64", RATIO): "1.93"},
+              ("reversed", "5", "`binaryInsertion`"): "28.7 (2.87)",
+              ("reversed", "64", "`triInsertion`"): "1423.7 (1.93)"},
              [WORST, STD_SORT], []),
             (r"^triInsertion@\d+/sorted/", ALL_COLUMNS,
              {("sorted", "5", "`triInsertion`"): DASH,
-              ("sorted", "5", RATIO): DASH},
+              ("sorted", "5", "`guardedInsertion`"): "5.3 (1.00)"},
              [WORST, "- reversed: 64\n"], ["- sorted:"]),
         ]
         for drop, columns, cells, shown, not_shown in cases:
@@ -140,10 +153,46 @@ class TableTest(unittest.TestCase):
                 for text in not_shown:
                     self.assertNotIn(text, output)
 
+    def testRecordWrittenIntoPage(self):
+        # A report that bench/measure made starts with the record of its
+        # run, which --into writes with the table between the page's
+        # markers, in place of what was there, and which bench/measure
+        # reads back as it was recorded.
+        with tempfile.TemporaryDirectory() as work:
+            page = Path(work) / "README.md"
+            page.write_text("before\n<!-- bench/measure writes from here -->"
+                            "\nold\n<!-- to here -->\nafter\n")
+            report = derive(work, r"^$", RECORD)
+            result = run(sys.executable, BENCH / "table.py", report,
+                         "--into", page)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            text = page.read_text()
+            self.assertTrue(text.startswith("before\n<!-- bench/measure "
+                                            "writes from here -->\n- date: "))
+            self.assertTrue(text.endswith("<!-- to here -->\nafter\n"))
+            self.assertNotIn("old", text)
+            self.assertEqual(parse_table(text)[1], parse_table(
+                self.table(REPORT))[1])
+            self.assertEqual(recorded(text), {
+                "date": "2026-12-22",
+                "CPU": "AMD EPYC at 2445 MHz, pinned to core 1 of 15",
+                "compiler": RECORD["compiler"], "commit": RECORD["commit"],
+                "code": RECORD["code"]})
+            page.write_text("no markers\n")
+            result = run(sys.executable, BENCH / "table.py", report,
+                         "--into", page)
+            self.assertEqual(result.returncode, 1)
+            self.assertIn("has no lines <!-- bench/measure", result.stderr)
+
+
+def recorded(text):
+    """The record of a run in text, as bench/measure reads it."""
+    return runpy.run_path(str(BENCH / "measure"))["recorded"](text, "text")
+
 
 class MessageTest(unittest.TestCase):
     def testScriptsRunAsCommands(self):
-        for script in ["table.py", "plot.py", "demo_vs_floor.sh"]:
+        for script in ["table.py", "plot.py", "measure", "demo_vs_floor.sh"]:
             with self.subTest(script=script):
                 self.assertTrue(os.access(BENCH / script, os.X_OK))
 

@@ -2,13 +2,18 @@
 """Checks that the names in backticks of docs/proof.md, of the README's
 section "How the sort works", of the comments of src/, include/, proof/ and
 examples/ and of proof/faults are the code's: identifiers of the code or
-annotations of those folders, where comments and strings do not count, or
-one of other_names. A path, an option, a command or a package in backticks
-is no name. The walk through the invariants in docs/proof.md must name every
+annotations of those folders, where comments and strings do not count,
+names that the driver and its scripts give (the identifiers of tools/prove,
+and the words of the strings of tools/prove and of proof/'s OCaml scripts:
+its parts, settings and fields, and the problems that it and its checks
+report), the words of the closed language of proof/language, or one of
+other_names. A path, an option, a command or a package in backticks is no
+name. The walk through the invariants in docs/proof.md must name every
 named invariant and assertion of src/, and proof/faults may name only the
 code's annotations and change only text made of the code's names. The lines
 of docs/proof.md's C blocks must be lines of the sources.
 """
+import ast
 import re
 import sys
 from pathlib import Path
@@ -16,30 +21,24 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 # The names in backticks that are no identifier of the code, by kind.
 other_names = set(re.sub(r"#.*", "", """
-    # Frama-C's machine models, and the statuses of its Report plugin.
-    x86_64 x86_32 ppc_32 Valid Partially proven
-    # The C library as Frama-C's libc declares it, and ACSL's axiom blocks.
-    FILE INT_MIN __fc_stdout axiomatic
-    # The parts and the settings of the driver, tools/prove.
-    routine lemmas STEPS TIMEOUT
+    # Frama-C's machine models.
+    x86_64 x86_32 ppc_32
+    # The C library as Frama-C's libc declares it.
+    FILE INT_MIN __fc_stdout
     # A reading of tests/compiled/CMakeLists.txt, and a stage of .ci/run.
     built models
-    # Tools, and the name under which Why3 passes the step limit.
-    taskset cvc4 z3 why3 rlimit clang dh_auto_test
-    # ACSL's and WP's words, and what tools/prove's SURVEY rejects.
-    admit asm __asm__ decreases termination clause loop_variant SURVEY
-    framac rejected by the survey directive
+    # Tools.
+    taskset clang dh_auto_test
+    # WP's names of the goals of termination.
+    decreases termination
     # printf's contract in Frama-C's libc, as its Variadic plugin makes it.
     printf_va_1 valid_read_string
-    # The checks of proof/tied.ml, as its problems name them.
-    calls counter element listing
     # What the compiled-code tests read: CMake's and Debian's flags, the
     # macros that readings differ in, and the tests' readings and levels.
     CMAKE_CXX_FLAGS CMAKE_CXX_FLAGS_ TYPE CMAKE_CXX_COMPILE_OPTIONS_PIC
     CXXFLAGS _FORTIFY_SOURCE __FRAMAC__ NDEBUG __PIC__ cxx level triplet
-    # What the closed language leaves out, and the driver's list of the
-    # kernel's warnings that it accepts.
-    __builtin_constant_p cleanup ACCEPTED_WARNINGS
+    # What the closed language leaves out, as docs/proof.md names it.
+    __builtin_constant_p cleanup
 """).split())
 IDENTIFIER = r"[A-Za-z_][A-Za-z0-9_]*"
 # A span in backticks that is a path, an option, a command line, a format, a
@@ -103,8 +102,8 @@ def check_names(names, where):
         annotation = re.sub(r"_(established|preserved)$", "", name)
         if not {name, annotation} & code_names and name not in other_names:
             wrong.append(f"{where}: `{name}` is no name of src/, include/, "
-                         "proof/ or examples/, nor one of names.py's "
-                         "other_names")
+                         "proof/, examples/ or tools/prove, nor one of "
+                         "names.py's other_names")
 
 
 def check_spans(text, file):
@@ -131,6 +130,29 @@ def markdown(path, section=None):
     return "\n".join(kept)
 
 
+def driver_names():
+    """The identifiers of tools/prove and the words of its strings but its
+    docstrings, and the words of the strings of proof/'s OCaml scripts."""
+    tree = ast.parse((ROOT / "tools" / "prove").read_text())
+    docstrings = {id(node.body[0].value) for node in ast.walk(tree)
+                  if isinstance(node, (ast.Module, ast.FunctionDef,
+                                       ast.ClassDef))
+                  and isinstance(node.body[0], ast.Expr)}
+    names = set()
+    for node in ast.walk(tree):
+        if isinstance(node, ast.Name):
+            names.add(node.id)
+        elif isinstance(node, (ast.FunctionDef, ast.ClassDef)):
+            names.add(node.name)
+        elif isinstance(node, ast.Constant) and isinstance(node.value, str) \
+                and id(node) not in docstrings:
+            names.update(identifiers(node.value))
+    for script in (ROOT / "proof").glob("*.ml"):
+        names.update(identifiers(" ".join(re.findall(
+            r'"((?:[^"\\\n]|\\.)*)"', script.read_text()))))
+    return names
+
+
 # The code and the comments of each source, the C and C++ ones first.
 paths = [path for pattern in ("src/*.cpp", "include/tris/*.h", "proof/*.[ch]",
                               "proof/*.ml", "examples/*.cpp")
@@ -148,6 +170,7 @@ for code, _ in sources.values():
 code_names.update(identifiers("\n".join(
     line for line in read("proof/language").split("\n")
     if not line.startswith("# "))))
+code_names |= driver_names()
 for file, (_, comments) in sources.items():
     check_spans(comments, file)
 
