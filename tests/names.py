@@ -16,7 +16,8 @@ ROOT = Path(__file__).resolve().parent.parent
 # The names in backticks that are no identifier of the code, by kind.
 other_names = set(re.sub(r"#.*", "", """
     # Frama-C's machine models, and the statuses of its Report plugin.
-    x86_64 x86_32 ppc_32 Valid Partially proven
+    x86_64 x86_32 lp64_uchar_le lp64_uchar_be ilp32_uchar_le Valid
+    Partially proven
     # The C library as Frama-C's libc declares it, and ACSL's axiom blocks.
     FILE INT_MIN __fc_stdout axiomatic
     # The parts and the settings of the driver, tools/prove.
