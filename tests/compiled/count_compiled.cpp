@@ -832,8 +832,10 @@ int main(int argc, char** argv)
     lengths.insert(lengths.end(), {kLinear, kThousands, kLongest});
     // Each store that is stepped through costs the kernel some
     // microseconds, so stepping draws a fifth of the random arrays up to
-    // 40 elements, one of each shape at three longer lengths up to 256, and
-    // past 256 only the shapes whose cost is linear.
+    // 40 elements, one of each shape at three longer lengths up to 256, past
+    // 256 only the shapes whose cost is linear, and at the longest length
+    // only the smallest last, whose passes make both kinds of store: a
+    // write-back where nothing moves, and shifts through the whole array.
     const int divisor = stepping ? 5 : 1;
     for (const Shape& shape : kShapes)
         for (const int n : lengths) {
@@ -841,7 +843,9 @@ int main(int argc, char** argv)
                 n == kLinear      ? shape.linear
                 : n == kThousands ? longArrays && (!stepping || shape.linear)
                 : n == kLongest
-                    ? longArrays && shape.linear
+                    ? longArrays && shape.linear &&
+                          (!stepping ||
+                           std::strcmp(shape.name, "smallestLast") == 0)
                     : !stepping || n <= 40 || n == 65 || n == 128 || n == 256;
             const int draws = !sampled  ? 0
                               : n <= 40 ? std::max(1, shape.draws / divisor)

@@ -9,7 +9,7 @@ the routine's symbol calls. An asm label, as in
 `void f(int* tab, int count) __asm__("triInsertion")`, gives another.
 
 The toolchain may add global symbols of its own; ALLOWED names those that
-it adds, and none is a function.
+it adds, none of them exported.
 
 Used as
     symbols.py --readelf READELF --dwarf-readelf READELF --library LIBRARY
@@ -27,13 +27,21 @@ import subprocess
 import sys
 from pathlib import Path
 
-# The global symbols that the toolchain adds, none of them code: with
-# clang's -fsanitize=function, part of -fsanitize=undefined, the type_info
-# objects of the functions' types and their names (_ZTIF...E, _ZTSF...E),
-# weak, with which an indirect call checks the type of its callee. Debian's
-# GNU ld and lld define no other in these objects or libraries: the section
-# bounds (_edata, _end, __bss_start) and _init and _fini stay local.
-ALLOWED = re.compile(r"_ZT[IS]F\w*E")
+# The global symbols that the toolchain adds, each a pattern of its name
+# with its kind and visibility, and why:
+#   - GCC's position-independent code for i386, which has no addressing
+#     relative to the instruction, loads its own address by calling a thunk
+#     that it adds to each object that needs one, __x86.get_pc_thunk.bx and
+#     the like: hidden, so that no shared library exports it, and merged
+#     into one by the linker;
+#   - clang's -fsanitize=function, part of -fsanitize=undefined, adds the
+#     type_info objects of the functions' types and their names
+#     (_ZTIF...E, _ZTSF...E), with which an indirect call checks the type
+#     of its callee: data, weak.
+# Debian's GNU ld defines no other in these libraries: the bounds of the
+# sections (_edata, _end, __bss_start), _init and _fini stay local.
+ALLOWED = [(re.compile(r"__x86\.get_pc_thunk\.[a-z]+"), "FUNC", "HIDDEN"),
+           (re.compile(r"_ZT[IS]F\w*E"), "OBJECT", "DEFAULT")]
 FILE = re.compile(r"^File: .*\((.*)\)$", re.MULTILINE)
 DIE = re.compile(r"^\s*<(\d+)><([0-9a-f]+)>: Abbrev Number: \d+"
                  r"(?: \((DW_TAG_\w+)\))?")
@@ -59,7 +67,7 @@ def by_member(text, path):
 
 def defined_globals(text):
     """The defined global symbols of readelf's --syms output, each with its
-    type, by symbol table."""
+    type and visibility, by symbol table."""
     tables, table = {}, None
     for line in text.splitlines():
         found = re.match(r"Symbol table '([^']+)'", line)
@@ -70,10 +78,10 @@ def defined_globals(text):
         if (table is None or len(fields) < 8 or fields[0] == "Num:"
                 or not fields[0].endswith(":")):
             continue
-        kind, binding, index, name = fields[3], fields[4], fields[-2], \
-            fields[-1]
+        kind, binding, visibility = fields[3], fields[4], fields[5]
+        index, name = fields[-2], fields[-1]
         if binding != "LOCAL" and index != "UND":
-            table[name] = kind
+            table[name] = (kind, visibility)
     return tables
 
 
@@ -123,14 +131,15 @@ def functions_in_dwarf(text):
 def check_globals(where, symbols, expected):
     """What is wrong with the defined global symbols of one table."""
     problems = []
-    for name, kind in sorted(symbols.items()):
+    for name, (kind, visibility) in sorted(symbols.items()):
         if name in expected:
-            if kind != "FUNC":
-                problems.append(f"{where}: {name} is a {kind}, not a "
-                                "function")
-        elif not ALLOWED.fullmatch(name) or kind == "FUNC":
+            if (kind, visibility) != ("FUNC", "DEFAULT"):
+                problems.append(f"{where}: {name} is a {kind} of visibility "
+                                f"{visibility}, not an exported function")
+        elif not any(pattern.fullmatch(name) and (kind, visibility) == rule
+                     for pattern, *rule in ALLOWED):
             problems.append(f"{where}: defines the global symbol {name} "
-                            f"({kind}), which is no routine")
+                            f"({kind}, {visibility}), which is no routine")
     problems += [f"{where}: does not define {name}"
                  for name in sorted(expected - symbols.keys())]
     return problems
@@ -146,7 +155,9 @@ def check_dwarf(where, text, symbols):
                 for name, linkage in functions
                 if linkage is not None and linkage != name]
     named = {name for name, _ in functions}
-    defined = {name for name, kind in symbols.items() if kind == "FUNC"}
+    defined = {name for name, (kind, _) in symbols.items()
+               if kind == "FUNC"
+               and not any(pattern.fullmatch(name) for pattern, *_ in ALLOWED)}
     problems += [f"{where}: the symbol {name} names no function of the "
                  "debugging information" for name in sorted(defined - named)]
     return problems, True
