@@ -315,9 +315,9 @@ struct Stores {
 
     // Reads back the store announced last, which has been made by the time
     // the next hook is called, and notes any other change of the buffer:
-    // after each store in an array of up to 256 elements, and in a longer
-    // one after every size / 16 stores, so that the looks cost little more
-    // than the stores; the last look is on return.
+    // after every size / 16 stores, and so after each store in a buffer of
+    // fewer than 32 elements, which keeps the looks as cheap as the stores
+    // on long arrays and under an emulator; the last look is on return.
     void settle(bool last = false)
     {
         if (!counting)
@@ -385,7 +385,7 @@ void watch(bool on)
 }
 
 // The far value of rank r among ranks up to top, 2^20 and more from any
-// position or count, with the low 15 bits of every other: up to 2,000 ranks
+// position or count, with the low 15 bits of every other: ranks up to 2,000
 // lie 2^20 apart, with the low 16 bits 0xA5A5, and more, as many as the
 // longest array holds, 2^15 apart, on both sides of 0.
 int far(int r, int top)
@@ -402,7 +402,7 @@ struct Shape {
     // at most twice at each longer one.
     int draws;
     // Whether sorting it costs a time linear in its length, which lets it
-    // be drawn at the longest length too.
+    // be drawn at the longest lengths too.
     bool linear;
     std::vector<int> (*make)(int n, std::mt19937& random);
 };
