@@ -74,7 +74,9 @@ def defined_globals(text):
         if found:
             table = tables.setdefault(found.group(1), {})
             continue
-        fields = line.split()
+        # GNU readelf follows the name of a versioned symbol with the index
+        # of its version, as in "printf@GLIBC_2.2.5 (2)".
+        fields = re.sub(r" \(\d+\)$", "", line).split()
         if (table is None or len(fields) < 8 or fields[0] == "Num:"
                 or not fields[0].endswith(":")):
             continue
