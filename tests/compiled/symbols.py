@@ -40,8 +40,8 @@ from pathlib import Path
 #     of its callee: data, weak.
 # Debian's GNU ld defines no other in these libraries: the bounds of the
 # sections (_edata, _end, __bss_start), _init and _fini stay local.
-ALLOWED = [(re.compile(r"__x86\.get_pc_thunk\.[a-z]+"), "FUNC", "HIDDEN"),
-           (re.compile(r"_ZT[IS]F\w*E"), "OBJECT", "DEFAULT")]
+ALLOWED = [(re.compile(r"__x86\.get_pc_thunk\.[a-z]+"), ("FUNC", "HIDDEN")),
+           (re.compile(r"_ZT[IS]F\w*E"), ("OBJECT", "DEFAULT"))]
 FILE = re.compile(r"^File: .*\((.*)\)$", re.MULTILINE)
 DIE = re.compile(r"^\s*<(\d+)><([0-9a-f]+)>: Abbrev Number: \d+"
                  r"(?: \((DW_TAG_\w+)\))?")
@@ -139,7 +139,7 @@ def check_globals(where, symbols, expected):
                 problems.append(f"{where}: {name} is a {kind} of visibility "
                                 f"{visibility}, not an exported function")
         elif not any(pattern.fullmatch(name) and (kind, visibility) == rule
-                     for pattern, *rule in ALLOWED):
+                     for pattern, rule in ALLOWED):
             problems.append(f"{where}: defines the global symbol {name} "
                             f"({kind}, {visibility}), which is no routine")
     problems += [f"{where}: does not define {name}"
@@ -159,7 +159,7 @@ def check_dwarf(where, text, symbols):
     named = {name for name, _ in functions}
     defined = {name for name, (kind, _) in symbols.items()
                if kind == "FUNC"
-               and not any(pattern.fullmatch(name) for pattern, *_ in ALLOWED)}
+               and not any(pattern.fullmatch(name) for pattern, _ in ALLOWED)}
     problems += [f"{where}: the symbol {name} names no function of the "
                  "debugging information" for name in sorted(defined - named)]
     return problems, True
