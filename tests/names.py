@@ -22,7 +22,7 @@ ROOT = Path(__file__).resolve().parent.parent
 # The names in backticks that are no identifier of the code, by kind.
 other_names = set(re.sub(r"#.*", "", """
     # Frama-C's machine models.
-    x86_64 x86_32 ppc_32
+    x86_64 x86_32
     # The C library as Frama-C's libc declares it.
     FILE INT_MIN __fc_stdout
     # A reading of tests/compiled/CMakeLists.txt, and a stage of .ci/run.

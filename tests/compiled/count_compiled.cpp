@@ -13,16 +13,16 @@
 // with the address before each n-byte store; each store into the array is
 // read back at the next hook, or on return, once it has been made.
 // "shifts steps" reads code as the compiler ships it, with no hook: the
-// array lies in a page that is read-only while the routine runs, so that
-// each store into it faults; the handler makes the page writable for that
-// one instruction, which the processor's trap flag steps through, and reads
-// the store back when the step traps. Only x86 processors let a program
-// step itself so.
+// array lies in pages that are read-only while the routine runs, so that
+// each store into them faults; the handler makes the pages writable for
+// that one instruction, which the processor's trap flag steps through, and
+// reads the store back when the step traps. Only x86 processors let a
+// program step itself so.
 //
 // Each array is an order of ranks, sorted twice (once when stepping,
 // which needs no far values to tell stores apart): with values spread far
-// apart, 2^20 and more from any position or count, whose low 16 bits are
-// all 0xA5A5, so that a comparison whose two operands are both values (of
+// apart, 2^20 and more from any position or count, whose low 15 bits are
+// all 0x25A5, so that a comparison whose two operands are both values (of
 // any width) is a comparison of two elements, and one with a single value
 // is a comparison of an element with something else, a fault; and with
 // values of the same order drawn from a dense domain, small values around 0
@@ -57,8 +57,8 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
-#include <map>
 #include <random>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -75,12 +75,49 @@
 namespace
 {
 
-// The array being sorted lies in a page of its own, with kGuard elements
-// on either side, the longest one filling no more than 1,100 bytes.
+// The array being sorted lies in pages of its own, with kGuard elements
+// on either side: region, which holds the longest, of which the pages that
+// the array being sorted spans are watched.
 constexpr std::ptrdiff_t kGuard = 4;
-constexpr int kLongest = 256;
-int* page;
+constexpr int kLongest = 65'537;
+int* region;
+std::size_t regionSize;
 std::size_t pageSize;
+std::size_t watched;
+
+// The bytes of the whole pages that hold n ints.
+std::size_t pages(std::size_t n)
+{
+    return (n * sizeof(int) + pageSize - 1) / pageSize * pageSize;
+}
+
+// Counts at positions 0 .. n - 1, each changed and each prefix summed in a
+// time that grows with the logarithm of n, so that a long array's checks
+// cost no more than its stores.
+class PrefixSums
+{
+  public:
+    PrefixSums() = default;
+    explicit PrefixSums(std::size_t n) : tree_(n + 1)
+    {
+    }
+    void add(std::size_t i, long long change)
+    {
+        for (++i; i < tree_.size(); i += i & (0 - i))
+            tree_[i] += change;
+    }
+    // The sum of the counts at positions 0 .. i - 1.
+    long long before(std::size_t i) const
+    {
+        long long sum = 0;
+        for (; i > 0; i -= i & (0 - i))
+            sum += tree_[i];
+        return sum;
+    }
+
+  private:
+    std::vector<long long> tree_;
+};
 
 // What the hooks see of the call being counted: the places in the code of
 // every comparison and of every store into the array, in order, which the
@@ -104,7 +141,7 @@ bool isValue(std::uint64_t operand, int bytes)
     case 1:
         return operand == 0xA5;
     case 2:
-        return operand == 0xA5A5;
+        return (operand & 0x7FFF) == 0x25A5;
     case 4:
         return std::binary_search(v.begin(), v.end(),
                                   static_cast<int>(operand));
@@ -138,13 +175,24 @@ struct Stores {
     std::vector<int> seen;
     // For each value, how many more times the array holds it than the
     // input did, and the number of values for which that is not 0.
-    std::map<int, int> surplus;
+    std::unordered_map<int, int> surplus;
     int unbalanced = 0;
     // The passes that move nothing, and those whose write-back was seen.
     std::vector<bool> unmoved;
     std::vector<bool> writtenBack;
+    // The positions of the array that hold another value than on entry,
+    // and those whose value is greater than the next one's.
+    std::vector<bool> changed;
+    std::vector<bool> descent;
+    PrefixSums changes;
+    PrefixSums descents;
+    // The stores read back, and how many of them go between two looks at
+    // the whole buffer for a change that no store announced.
+    std::size_t settled = 0;
+    std::size_t lookEvery = 1;
     // The position in the buffer of the store announced last, not yet read,
-    // or kNone, or kOutside for one into the page but outside the buffer.
+    // or kNone, or kOutside for one into the region but outside the
+    // buffer.
     static constexpr std::ptrdiff_t kNone = -1;
     static constexpr std::ptrdiff_t kOutside = -2;
     std::ptrdiff_t pending = kNone;
@@ -157,11 +205,11 @@ struct Stores {
 
     static int* buffer()
     {
-        return page;
+        return region;
     }
     static int* tab()
     {
-        return page + kGuard;
+        return region + kGuard;
     }
 
     // The position in the buffer of [address, address + size), or -1
@@ -186,16 +234,50 @@ struct Stores {
         unbalanced -= s == 0 ? 1 : 0;
     }
 
+    // Sets up what the array's positions hold, from the input.
+    void start()
+    {
+        const auto n = static_cast<std::size_t>(count);
+        changed.assign(n, false);
+        descent.assign(n, false);
+        changes = PrefixSums(n);
+        descents = PrefixSums(n);
+        for (std::size_t i = 0; i + 1 < n; ++i)
+            mark(descent, descents, i, input[i] > input[i + 1]);
+        lookEvery = std::max<std::size_t>(1, size / 16);
+    }
+
+    static void mark(std::vector<bool>& marks, PrefixSums& sums, std::size_t i,
+                     bool on)
+    {
+        if (marks[i] != on)
+            sums.add(i, on ? 1 : -1);
+        marks[i] = on;
+    }
+
+    // Notes the value that the store has left at position j of the array.
+    void update(std::size_t j)
+    {
+        const auto n = static_cast<std::size_t>(count);
+        const int* a = &seen[static_cast<std::size_t>(kGuard)];
+        mark(changed, changes, j, a[j] != input[j]);
+        if (j > 0)
+            mark(descent, descents, j - 1, a[j - 1] > a[j]);
+        if (j + 1 < n)
+            mark(descent, descents, j, a[j] > a[j + 1]);
+    }
+
     // Whether the passes before pass j are done and none after it has
     // begun: the array holds the first j + 1 values sorted, then the rest
-    // as they were.
+    // as they were. Called where it holds the input's values, each as
+    // often, it need only find the first j + 1 in order and the rest
+    // unchanged.
     bool between(std::ptrdiff_t j) const
     {
-        std::vector<int> expected(input.begin(), input.begin() + j + 1);
-        std::sort(expected.begin(), expected.end());
-        expected.insert(expected.end(), input.begin() + j + 1,
-                        input.begin() + count);
-        return std::equal(expected.begin(), expected.end(), tab());
+        const auto next = static_cast<std::size_t>(j + 1);
+        return descents.before(next - 1) == 0 &&
+               changes.before(static_cast<std::size_t>(count)) ==
+                   changes.before(next);
     }
 
     // Tells what the store into buffer[i] was, once it has been made.
@@ -210,6 +292,7 @@ struct Stores {
         const std::ptrdiff_t j = i - kGuard;
         const int before = seen[at];
         seen[at] = buffer()[at];
+        update(static_cast<std::size_t>(j));
         if (before == seen[at] && unbalanced == 0) {
             const auto pass = static_cast<std::size_t>(j);
             if (j >= 1 && unmoved[pass] && !writtenBack[pass] && between(j)) {
@@ -231,8 +314,11 @@ struct Stores {
     }
 
     // Reads back the store announced last, which has been made by the time
-    // the next hook is called, and notes any other change of the buffer.
-    void settle()
+    // the next hook is called, and notes any other change of the buffer:
+    // after every size / 16 stores, and so after each store in a buffer of
+    // fewer than 32 elements, which keeps the looks as cheap as the stores
+    // on long arrays and under an emulator; the last look is on return.
+    void settle(bool last = false)
     {
         if (!counting)
             return;
@@ -241,8 +327,9 @@ struct Stores {
             ++faults;
         else if (i != kNone)
             classify(i);
-        unannounced =
-            unannounced || !std::equal(seen.begin(), seen.end(), buffer());
+        if (last || ++settled % lookEvery == 0)
+            unannounced =
+                unannounced || !std::equal(seen.begin(), seen.end(), buffer());
     }
 
     void announce(const void* address, std::size_t bytes)
@@ -258,13 +345,13 @@ struct Stores {
 Stores stores;
 
 #if TRIS_CAN_STEP
-// The handlers of a store into the read-only page, and of the trap after
+// The handlers of a store into the read-only pages, and of the trap after
 // the one instruction that made it.
 void onStore(int, siginfo_t* info, void* context)
 {
     const auto address = reinterpret_cast<std::uintptr_t>(info->si_addr);
-    const auto begin = reinterpret_cast<std::uintptr_t>(page);
-    if (address < begin || address >= begin + pageSize) {
+    const auto begin = reinterpret_cast<std::uintptr_t>(region);
+    if (address < begin || address >= begin + regionSize) {
         // A fault of the driver's own, which ends it as it would have.
         std::signal(SIGSEGV, SIG_DFL);
         return;
@@ -273,14 +360,14 @@ void onStore(int, siginfo_t* info, void* context)
     stores.pending = stores.find(info->si_addr, 1);
     if (stores.pending == Stores::kNone)
         stores.pending = Stores::kOutside;
-    mprotect(page, pageSize, PROT_READ | PROT_WRITE);
+    mprotect(region, watched, PROT_READ | PROT_WRITE);
     static_cast<ucontext_t*>(context)->uc_mcontext.gregs[REG_EFL] |= 0x100;
 }
 
 void onStep(int, siginfo_t*, void* context)
 {
     static_cast<ucontext_t*>(context)->uc_mcontext.gregs[REG_EFL] &= ~0x100;
-    mprotect(page, pageSize, PROT_READ);
+    mprotect(region, watched, PROT_READ);
     stores.settle();
 }
 #endif
@@ -291,17 +378,22 @@ void watch(bool on)
 {
 #if TRIS_CAN_STEP
     if (stepping)
-        mprotect(page, pageSize, on ? PROT_READ : PROT_READ | PROT_WRITE);
+        mprotect(region, watched, on ? PROT_READ : PROT_READ | PROT_WRITE);
 #else
     static_cast<void>(on);
 #endif
 }
 
-// The far value of rank r, 2^20 and more from any position or count and
-// from the next rank's, with the low 16 bits of every other.
-int far(int r)
+// The far value of rank r among ranks up to top, 2^20 and more from any
+// position or count, with the low 15 bits of every other: ranks up to 2,000
+// lie 2^20 apart, with the low 16 bits 0xA5A5, and more, as many as the
+// longest array holds, 2^15 apart, on both sides of 0.
+int far(int r, int top)
 {
-    return (r + 1) * (1 << 20) + 0xA5A5;
+    if (top <= 2000)
+        return (r + 1) * (1 << 20) + 0xA5A5;
+    const int k = r - top / 2;
+    return k * (1 << 15) + (k < 0 ? -(1 << 21) : 1 << 21) + 0x25A5;
 }
 
 struct Shape {
@@ -309,6 +401,9 @@ struct Shape {
     // A random shape is drawn this many times at each length up to 40, and
     // at most twice at each longer one.
     int draws;
+    // Whether sorting it costs a time linear in its length, which lets it
+    // be drawn at the longest lengths too.
+    bool linear;
     std::vector<int> (*make)(int n, std::mt19937& random);
 };
 
@@ -327,49 +422,53 @@ std::vector<int> ranks(int n, int (*rank)(int i, int n))
 }
 
 const Shape kShapes[] = {
-    {"ascending", 1,
+    {"ascending", 1, true,
      [](int n, std::mt19937&) {
          return ranks(n, [](int i, int) { return i; });
      }},
-    {"descending", 1,
+    {"descending", 1, false,
      [](int n, std::mt19937&) {
          return ranks(n, [](int i, int m) { return m - i; });
      }},
-    {"allEqual", 1,
+    {"allEqual", 1, true,
      [](int n, std::mt19937&) { return ranks(n, [](int, int) { return 7; }); }},
-    {"organPipe", 1,
+    {"organPipe", 1, false,
      [](int n, std::mt19937&) {
          return ranks(n, [](int i, int m) { return std::min(i, m - 1 - i); });
      }},
-    {"alternating", 1,
+    {"alternating", 1, false,
      [](int n, std::mt19937&) {
          return ranks(n, [](int i, int) { return i % 2; });
      }},
-    {"largestFirst", 1,
+    {"largestFirst", 1, true,
      [](int n, std::mt19937&) {
          return ranks(n, [](int i, int m) { return i == 0 ? m : i; });
      }},
-    {"smallestFirst", 20,
+    {"smallestLast", 1, true,
+     [](int n, std::mt19937&) {
+         return ranks(n, [](int i, int m) { return i == m - 1 ? 0 : i + 1; });
+     }},
+    {"smallestFirst", 20, false,
      [](int n, std::mt19937& random) {
          std::vector<int> a;
          for (int i = 0; i < n; ++i)
              a.push_back(i == 0 ? 0 : 1 + draw(random, n));
          return a;
      }},
-    {"randomRepeats", 50,
+    {"randomRepeats", 50, false,
      [](int n, std::mt19937& random) {
          std::vector<int> a;
          for (int i = 0; i < n; ++i)
              a.push_back(draw(random, n / 3 + 1));
          return a;
      }},
-    {"randomDistinct", 50,
+    {"randomDistinct", 50, false,
      [](int n, std::mt19937& random) {
          std::vector<int> a = ranks(n, [](int i, int) { return i; });
          std::shuffle(a.begin(), a.end(), random);
          return a;
      }},
-    {"fewValues", 20,
+    {"fewValues", 20, false,
      [](int n, std::mt19937& random) {
          std::vector<int> a;
          for (int i = 0; i < n; ++i)
@@ -378,16 +477,21 @@ const Shape kShapes[] = {
      }},
 };
 
-// The lengths past 40 at which each shape is drawn too.
-constexpr int kLongLengths[] = {64, 65, 100, 127, 128, 129, 200, 255, kLongest};
+// The lengths past 40 at which each shape is drawn too, up to 256; past
+// 1,024, the length at which every count draws the shapes whose cost is
+// linear; and with the argument "long", past 2,048, a length at which every
+// shape is drawn, and past 2^16, the longest, at which the linear ones are.
+constexpr int kLongLengths[] = {64, 65, 100, 127, 128, 129, 200, 255, 256};
+constexpr int kLinear = 1'025;
+constexpr int kThousands = 2'049;
 
 // The values of the dense domain, in order: the bounds of int, and every
-// int from -256 to 256, so that small values and every remainder of small
-// moduli come up.
-std::vector<int> denseDomain()
+// int from -reach to reach, so that small values and every remainder of
+// small moduli come up.
+std::vector<int> denseDomain(int reach)
 {
     std::vector<int> d = {INT_MIN, INT_MIN + 1};
-    for (int v = -256; v <= 256; ++v)
+    for (int v = -reach; v <= reach; ++v)
         d.push_back(v);
     d.insert(d.end(), {INT_MAX - 1, INT_MAX});
     return d;
@@ -395,15 +499,19 @@ std::vector<int> denseDomain()
 
 // The array of ranks a in values of the same order from the dense domain:
 // every other array takes the bounds for its least and greatest ranks and
-// a run of consecutive values between, the others a random choice.
+// a run of consecutive values between, the others a random choice. The
+// domain reaches from -256 to 256, and further where a holds more distinct
+// ranks.
 std::vector<int> dense(const std::vector<int>& a, std::mt19937& random)
 {
-    static const std::vector<int> domain = denseDomain();
     std::vector<int> distinct = a;
     std::sort(distinct.begin(), distinct.end());
     distinct.erase(std::unique(distinct.begin(), distinct.end()),
                    distinct.end());
     const auto k = static_cast<int>(distinct.size());
+    static const std::vector<int> near = denseDomain(256);
+    const std::vector<int> domain =
+        k + 4 <= static_cast<int>(near.size()) ? near : denseDomain(k / 2 + 1);
     const auto size = static_cast<int>(domain.size());
     std::vector<int> chosen;
     static bool bounds = false;
@@ -452,11 +560,21 @@ Counts proven(const std::vector<int>& a, int count)
 {
     Counts c;
     const auto n = static_cast<std::size_t>(std::max(count, 0));
-    for (std::size_t p = 1; p < n; ++p) {
-        std::size_t greater = 0;
-        for (std::size_t i = 0; i < p; ++i)
-            if (a[i] > a[p])
-                ++greater;
+    // How many of the values before each position are at most each value,
+    // by the value's place among the distinct values.
+    std::vector<int> values(a.begin(), a.begin() + static_cast<long>(n));
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    PrefixSums atMost(values.size());
+    for (std::size_t p = 0; p < n; ++p) {
+        const auto place = static_cast<std::size_t>(
+            std::lower_bound(values.begin(), values.end(), a[p]) -
+            values.begin());
+        const auto greater =
+            p - static_cast<std::size_t>(atMost.before(place + 1));
+        atMost.add(place, 1);
+        if (p == 0)
+            continue;
         c.shifts += static_cast<long long>(greater);
         c.comparisons += static_cast<long long>(greater) + (greater < p);
         ++c.passes;
@@ -465,11 +583,15 @@ Counts proven(const std::vector<int>& a, int count)
     return c;
 }
 
+// Prints what, then the first 64 values of a, and how many there are
+// where there are more.
 void print(const char* what, const std::vector<int>& a)
 {
     std::printf("%s", what);
-    for (const int v : a)
-        std::printf(" %d", v);
+    for (std::size_t i = 0; i < a.size() && i < 64; ++i)
+        std::printf(" %d", a[i]);
+    if (a.size() > 64)
+        std::printf(" ... (%zu values)", a.size());
     std::printf("\n");
 }
 
@@ -492,23 +614,26 @@ std::vector<int> sortCounted(const std::vector<int>& a, int count, bool far)
     compared.far = far;
     stores = Stores{};
     stores.size = a.size() + 2 * kGuard;
-    std::fill(page, page + stores.size, 0);
+    std::fill(region, region + stores.size, 0);
     std::copy(a.begin(), a.end(), Stores::tab());
     stores.count = std::max(count, 0);
     stores.input = a;
-    stores.seen.assign(page, page + stores.size);
+    stores.seen.assign(region, region + stores.size);
+    stores.start();
     const auto n = static_cast<std::size_t>(stores.count);
     stores.unmoved.assign(n, false);
     stores.writtenBack.assign(n, false);
-    for (std::size_t p = 1; p < n; ++p)
-        stores.unmoved[p] =
-            *std::max_element(a.begin(), a.begin() + static_cast<long>(p)) <=
-            a[p];
+    for (std::size_t p = 1, greatest = 0; p < n; ++p) {
+        if (a[p - 1] > a[greatest])
+            greatest = p - 1;
+        stores.unmoved[p] = a[greatest] <= a[p];
+    }
+    watched = pages(stores.size);
     stores.counting = true;
     watch(true);
     triInsertion(Stores::tab(), count);
     watch(false);
-    stores.settle();
+    stores.settle(true);
     stores.counting = false;
     return {Stores::tab(), Stores::tab() + a.size()};
 }
@@ -524,8 +649,9 @@ void check(bool shifts, Tally& tally, const char* shape,
            std::mt19937& random, std::vector<int> values = {})
 {
     std::vector<int> farValues;
+    const int top = a.empty() ? 0 : *std::max_element(a.begin(), a.end());
     for (const int r : a)
-        farValues.push_back(far(r));
+        farValues.push_back(far(r, top));
     if (values.empty())
         values = dense(a, random);
 
@@ -647,10 +773,13 @@ void __sanitizer_cov_trace_switch(std::uint64_t, void*)
 }
 }
 
-// count-compiled comparisons
-// count-compiled shifts hooks|steps
+// count-compiled comparisons [long]
+// count-compiled shifts hooks|steps [long]
 int main(int argc, char** argv)
 {
+    const bool longArrays =
+        argc >= 3 && std::strcmp(argv[argc - 1], "long") == 0;
+    argc -= longArrays;
     bool shifts = false;
     if (argc == 2 && std::strcmp(argv[1], "comparisons") == 0) {
         shifts = false;
@@ -660,7 +789,8 @@ int main(int argc, char** argv)
         shifts = true;
         stepping = std::strcmp(argv[2], "steps") == 0;
     } else {
-        std::fprintf(stderr, "usage: %s comparisons | shifts hooks%s\n",
+        std::fprintf(stderr,
+                     "usage: %s comparisons [long] | shifts hooks%s [long]\n",
                      argv[0], TRIS_CAN_STEP ? "|steps" : "");
         return 2;
     }
@@ -668,13 +798,16 @@ int main(int argc, char** argv)
     pageSize = static_cast<std::size_t>(4096);
 #if TRIS_CAN_STEP
     pageSize = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    void* mapped = mmap(nullptr, pageSize, PROT_READ | PROT_WRITE,
+#endif
+    regionSize = pages(static_cast<std::size_t>(kLongest + 2 * kGuard));
+#if TRIS_CAN_STEP
+    void* mapped = mmap(nullptr, regionSize, PROT_READ | PROT_WRITE,
                         MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED) {
         std::perror("mmap");
         return 2;
     }
-    page = static_cast<int*>(mapped);
+    region = static_cast<int*>(mapped);
     if (stepping) {
         struct sigaction action {
         };
@@ -685,8 +818,8 @@ int main(int argc, char** argv)
         sigaction(SIGTRAP, &action, nullptr);
     }
 #else
-    static std::vector<int> storage(pageSize / sizeof(int));
-    page = storage.data();
+    static std::vector<int> storage(regionSize / sizeof(int));
+    region = storage.data();
 #endif
 
     Tally tally;
@@ -696,17 +829,28 @@ int main(int argc, char** argv)
         lengths.push_back(n);
     lengths.insert(lengths.end(), std::begin(kLongLengths),
                    std::end(kLongLengths));
-    // Each store that is stepped through costs the kernel a few
+    lengths.insert(lengths.end(), {kLinear, kThousands, kLongest});
+    // Each store that is stepped through costs the kernel some
     // microseconds, so stepping draws a fifth of the random arrays up to
-    // 40 elements, and one of each shape at three longer lengths only.
+    // 40 elements, one of each shape at three longer lengths up to 256, past
+    // 256 only the shapes whose cost is linear, and at the longest length
+    // only the smallest last, whose passes make both kinds of store: a
+    // write-back where nothing moves, and shifts through the whole array.
     const int divisor = stepping ? 5 : 1;
     for (const Shape& shape : kShapes)
         for (const int n : lengths) {
             const bool sampled =
-                !stepping || n <= 40 || n == 65 || n == 128 || n == kLongest;
-            const int draws = !sampled ? 0
-                              : n <= 40
-                                  ? std::max(1, shape.draws / divisor)
+                n == kLinear      ? shape.linear
+                : n == kThousands ? longArrays && (!stepping || shape.linear)
+                : n == kLongest
+                    ? longArrays && shape.linear &&
+                          (!stepping ||
+                           std::strcmp(shape.name, "smallestLast") == 0)
+                    : !stepping || n <= 40 || n == 65 || n == 128 || n == 256;
+            const int draws = !sampled  ? 0
+                              : n <= 40 ? std::max(1, shape.draws / divisor)
+                              : n > 256
+                                  ? 1
                                   : std::min(shape.draws, stepping ? 1 : 2);
             for (int d = 0; d < draws; ++d) {
                 const std::vector<int> a = shape.make(n, random);

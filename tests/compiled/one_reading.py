@@ -150,7 +150,8 @@ def framac_readings(args, sources):
     readings = {source: [] for source in sources}
     for machdep in args.machdep:
         settings = {"framac": args.frama_c, "machdep": machdep}
-        command = prove.framac(args.tree, settings) + ["-print-cpp-commands"]
+        command = prove.framac(args.tree, settings, work=args.work)
+        command += ["-print-cpp-commands"]
         status, out, err = run(command, args.work)
         lines = (out + err).splitlines()
         for index, line in enumerate(lines):
