@@ -20,7 +20,7 @@ other_names = set(re.sub(r"#.*", "", """
     # The C library as Frama-C's libc declares it, and ACSL's axiom blocks.
     FILE INT_MIN __fc_stdout axiomatic
     # The parts and the settings of the driver, tools/prove.
-    routine lemmas STEPS TIMEOUT
+    routine lemmas STEPS TIMEOUT ASSUMED
     # A reading of tests/compiled/CMakeLists.txt, and a stage of .ci/run.
     built models
     # Tools, and the name under which Why3 passes the step limit.
@@ -31,7 +31,7 @@ other_names = set(re.sub(r"#.*", "", """
     # printf's contract in Frama-C's libc, as its Variadic plugin makes it.
     printf_va_1 valid_read_string
     # The checks of proof/tied.ml, as its problems name them.
-    calls counter element listing
+    calls counter element listing log
     # What the compiled-code tests read: CMake's and Debian's flags, the
     # macros that readings differ in, and the tests' readings and levels.
     CMAKE_CXX_FLAGS CMAKE_CXX_FLAGS_ TYPE CMAKE_CXX_COMPILE_OPTIONS_PIC
