@@ -29,8 +29,21 @@
   predicate sorted_written =
     line_record(6, 1) && line_record(7, 2) && line_record(8, 3) &&
     line_record(9, 4) && line_record(10, 5);
-  predicate demonstration_log =
+  predicate demonstration_records =
     writes == 11 && unsorted_written && sorted_written;
+
+  // The bytes of write k are its record's, as the C library writes them.
+  predicate as_recorded(integer k) =
+    kinds[k] == PRINTED_LINE ? printed_line(k, values[k])
+                             : put_byte(k, values[k]);
+
+  // The demonstration's log: its records, and each write's bytes, from the
+  // first byte on, those of its record.
+  predicate demonstration_log =
+    demonstration_records && bounds[0] == 0 &&
+    as_recorded(0) && as_recorded(1) && as_recorded(2) && as_recorded(3) &&
+    as_recorded(4) && as_recorded(5) && as_recorded(6) && as_recorded(7) &&
+    as_recorded(8) && as_recorded(9) && as_recorded(10);
 
   // The demonstration's bytes, one line of output to a line, which
   // tests/data/demo.out holds too and a test compares.
@@ -50,10 +63,10 @@
 */
 
 /*@ ghost
-  // The input, as the first listing logged it, sorted with a one-to-one
+  // The input, as the first listing recorded it, sorted with a one-to-one
   // witness into it: 1, 2, 3, 4, 5.
   /@ requires \valid_read(a + (0 .. 4));
-     requires sorted(a, 0, 5);
+     requires input_sorted: sorted(a, 0, 5);
      requires traced_to_log: \forall integer i; 0 <= i < 5 ==>
        0 <= origin[i] < 5 && a[i] == values[origin[i]];
      requires one_to_one(5);
@@ -64,13 +77,14 @@
   @/
   void sorted_input(int* a);
 
-  // The demonstration's writes, spelt out as their records say, are its
-  // bytes: each of its values has one digit.
-  /@ requires log_spelt && demonstration_log;
-     assigns \nothing;
-     ensures demonstration_bytes;
+  // Spells out the bytes of the demonstration's writes, as their records
+  // say: a line of one digit, as each of its values is, and a byte.
+  /@ requires demonstration_records;
+     assigns output[0 .. 30], bounds[0 .. 11];
+     ensures spelt_log: demonstration_log;
+     ensures spelt_bytes: demonstration_bytes;
   @/
-  void demonstration_spelt(void);
+  void spell_demonstration(void);
 */
 
 /*@ requires stdout_valid: \valid(stdout);
@@ -81,7 +95,6 @@
       output[0 .. INT_MAX - 1], bounds[0 .. INT_MAX - 1], writes,
       flush_report, error_report;
     ensures logged_demonstration: demonstration_log;
-    ensures spelt_by_percent_d: log_spelt;
     ensures demonstration_output: demonstration_bytes;
     ensures exit_status:
       \result == (flush_report != 0 || error_report != 0 ? 1 : 0);

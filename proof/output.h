@@ -1,8 +1,7 @@
 // The program's output, as a ghost log of every write to standard output:
 // each write's record, the logic of the bytes that printf's "%d \n" and
 // putchar write for a record, and the contracts of the ghost functions
-// that append records to the log and spell its bytes out, whose bodies are
-// in output.c.
+// that append records to the log, whose bodies are in output.c.
 #ifndef TRIS_PROOF_OUTPUT_H
 #define TRIS_PROOF_OUTPUT_H
 
@@ -20,9 +19,8 @@
 // Write k of the program is recorded as of kinds[k], with the value or
 // the byte values[k]; writes is the number of writes. A ghost call right
 // after each write appends its record, which tools/prove's check of the
-// code ties to the write. Once the records are complete, spell_log spells
-// each write's bytes out, as the C library writes them: those of write k
-// are output[bounds[k] .. bounds[k + 1] - 1].
+// code ties to the write. The bytes of write k, once spelt out, are
+// output[bounds[k] .. bounds[k + 1] - 1].
 //@ ghost int kinds[INT_MAX];
 //@ ghost int values[INT_MAX];
 //@ ghost unsigned char output[INT_MAX];
@@ -72,29 +70,7 @@
     kinds[k] == PRINTED_LINE && values[k] == v;
   predicate byte_record(integer k, integer c) =
     kinds[k] == PUT_BYTE && values[k] == c;
-
-  // The bytes of write k are those of its record.
-  predicate spelt(integer k) =
-    kinds[k] == PRINTED_LINE ? printed_line(k, values[k])
-                             : put_byte(k, values[k]);
-
-  // Every write's bytes are its record's, one write after the other from
-  // the first byte.
-  predicate log_spelt =
-    bounds[0] == 0 && 0 <= writes < INT_MAX &&
-    (\forall integer k; 0 <= k <= writes ==>
-       0 <= bounds[k] <= bounds[writes]) &&
-    (\forall integer k; 0 <= k < writes ==> spelt(k));
-
-  // Write k is the line of a one-digit value d, its three bytes spelt out.
-  predicate digit_line(integer k, integer d) =
-    bounds[k + 1] == bounds[k] + 3 && output[bounds[k]] == '0' + d &&
-    output[bounds[k] + 1] == ' ' && output[bounds[k] + 2] == '\n';
 */
-
-// The most bytes of one line: a sign, the ten digits of an int's
-// magnitude, a space and a newline.
-#define LINE_BYTES 13
 
 /*@ ghost
   // Appends the record of putchar(c).
@@ -115,45 +91,6 @@
      ensures one_write_a_line: writes == \old(writes) + lines;
   @/
   void log_listing(void);
-
-  // Writes the digits of magnitude, as %d writes them, from output[at] on,
-  // and returns the end of the digits.
-  /@ requires digits_room: 0 <= at <= INT_MAX - 11;
-     requires magnitude: 0 <= magnitude <= -(long long)INT_MIN;
-     assigns output[at .. at + 9];
-     ensures digits_length: at < \result <= at + 10;
-     ensures digits: digits_of(at, \result, magnitude);
-  @/
-  int log_digits(int at, long long magnitude);
-
-  // Spells out the bytes of write k after those of the writes before it.
-  /@ requires 0 <= k < writes && k < INT_MAX - 1 &&
-       0 <= bounds[k] <= INT_MAX - LINE_BYTES;
-     assigns output[bounds[k] .. bounds[k] + LINE_BYTES - 1], bounds[k + 1];
-     ensures spelt_write: spelt(k);
-     ensures write_length: bounds[k] < bounds[k + 1] <= bounds[k] + LINE_BYTES;
-     ensures writes_kept: \forall integer j;
-       0 <= j < k && 0 <= bounds[j] && bounds[j + 1] <= bounds[k] ==>
-       spelt{Pre}(j) ==> spelt(j);
-  @/
-  void spell_write(int k);
-
-  // Spells out the bytes of every write, as its record says.
-  /@ requires spelling_room: 0 <= writes <= (INT_MAX - 1) / LINE_BYTES;
-     assigns output[0 .. LINE_BYTES * writes - 1], bounds[0 .. writes];
-     ensures log_spelt;
-  @/
-  void spell_log(void);
-
-  // A write of a line of a one-digit value is that digit, a space and a
-  // newline: by %d, a second digit would make the value 10 or more.
-  /@ requires log_spelt;
-     requires one_digit_line: 0 <= k < writes && kinds[k] == PRINTED_LINE &&
-       0 <= values[k] <= 9;
-     assigns \nothing;
-     ensures digit: digit_line(k, values[k]);
-  @/
-  void one_digit(int k);
 */
 
 #endif

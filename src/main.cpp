@@ -29,18 +29,13 @@ int main(void) // NOLINT(modernize-redundant-void-arg)
           \forall integer i; 0 <= i < 5 ==> values[i] == tab[i];
     */
     triInsertion(tab, 5);
-    /*@ assert sorted_from_log: \forall integer i; 0 <= i < 5 ==>
-          0 <= origin[i] < 5 && tab[i] == values[origin[i]];
-    */
-    //@ assert permuted: one_to_one(5);
     //@ ghost sorted_input(tab);
     affichertab(tab, 5);
     //@ ghost log_listing();
     //@ assert unsorted_kept: unsorted_written;
     //@ assert sorted_logged: sorted_written;
-    //@ assert demonstration_logged: demonstration_log;
-    //@ ghost spell_log();
-    //@ ghost demonstration_spelt();
+    //@ assert demonstration_recorded: demonstration_records;
+    //@ ghost spell_demonstration();
 
     // Output that never arrived must not pass for success. A write that
     // failed in the flush shows in its result, one that failed earlier in
