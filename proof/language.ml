@@ -68,7 +68,8 @@ let statement = function
   | Instr (Set _) -> "instruction assignment"
   | Instr (Call _) -> "instruction call"
   | Instr (Local_init (_, AssignInit _, _)) -> "instruction initialisation"
-  | Instr (Local_init (_, ConsInit _, _)) -> "instruction constructor"
+  | Instr (Local_init (_, ConsInit _, _)) ->
+      "instruction initialisation by a call"
   | Instr (Asm _) -> "instruction asm"
   | Instr (Skip _) -> "statement skip"
   | Instr (Code_annot _) -> "statement annotation"

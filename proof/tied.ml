@@ -1,7 +1,8 @@
 (* Ties the ghost state of the routines to their code, on Frama-C's own
    reading of it, for tools/prove. The proof counts what the ghost counters
-   count, and lists what affichertab's ghost trace lists; this script checks
-   that those are what the code does, whatever the length of the array:
+   count, lists what affichertab's ghost trace lists, and states the writes
+   that main's log records; this script checks that those are what the
+   code does, whatever the length of the array:
 
    - triInsertion calls no function but ghost ones;
    - every comparison that reads an element of tab, directly or through a
@@ -19,7 +20,10 @@
      elements of the pointer parameter and the routine's own variables is
      read or written;
    - affichertab calls only printf, with the format "%d \n", and records
-     each value that it passes in its ghost trace, right after the call.
+     each value that it passes in its ghost trace, right after the call;
+   - main records each of its writes in the program's log right after it,
+     affichertab's lines and putchar's byte, and fflush's and ferror's
+     results, and nothing else records; the routines record nothing.
 
    Each problem is printed as one JSON object a line, {"problem": "..."},
    on which tools/prove fails. *)
@@ -766,6 +770,166 @@ let tied_listing fundec =
     (calls_in body);
   check_counters fn fundec [ "lines" ]
 
+(* The ghost state that records what the program writes: the log's records
+   and affichertab's trace, which main's contract states, and the results
+   of fflush and ferror, which its exit status follows. *)
+let log_state = [ "kinds"; "values"; "writes"; "listed"; "lines" ]
+let reports = [ "flush_report"; "error_report" ]
+
+(* The globals among names that a statement of code or ghost code assigns
+   directly. *)
+let assigned names s =
+  match s.skind with
+  | Instr (Set ((Var vi, _), _, _))
+  | Instr (Call (Some (Var vi, _), _, _, _))
+    when vi.vglob && List.mem vi.vname names ->
+      [ vi.vname ]
+  | _ -> []
+
+(* Whether a ghost function's contract may write one of names: whether
+   one of the locations that it assigns lies in one of them, or through a
+   pointer, which could be any. *)
+let may_write names vi =
+  let kf = Globals.Functions.get vi in
+  let rec base t =
+    match t.term_node with
+    | TLval (TVar lv, _) -> (
+        match lv.lv_origin with
+        | Some v -> v.vglob && List.mem v.vname names
+        | None -> false)
+    | TLval (TMem _, _) -> true
+    | TCastE (_, t) | TLogic_coerce (_, t) | Tat (t, _) -> base t
+    | _ -> true
+  in
+  List.exists
+    (fun b ->
+      match b.b_assigns with
+      | WritesAny -> Cil.is_default_behavior b
+      | Writes froms -> List.exists (fun (out, _) -> base out.it_content) froms)
+    (Annotations.behaviors kf)
+
+(* main's contract states what the program writes through the log, so each
+   write must have its record right after it, and nothing else may record:
+   every call of affichertab is followed by log_listing, which records the
+   lines of its trace, and every putchar(c) by log_byte(c); main calls no
+   other function that writes, and its other ghost code records nothing.
+   Its exit status follows fflush's and ferror's results, each recorded
+   right after its call from the local that holds it. *)
+let tied_main fundec =
+  let fn = fundec.svar.vname in
+  let body = fundec.sbody in
+  let name f = Option.map (fun vi -> vi.vorig_name) (callee f) in
+  let ghost_calls ghosts =
+    List.filter_map
+      (fun g ->
+        match g.skind with
+        | Instr (Call (_, f, args, _)) -> Option.map (fun n -> (g, n, args)) (name f)
+        | _ -> None)
+      ghosts
+  in
+  let recorded = ref [] in
+  let record s ghosts wanted check =
+    match List.filter (fun (_, n, _) -> n = wanted) (ghost_calls ghosts) with
+    | [ (g, _, args) ] ->
+        recorded := g :: !recorded;
+        check args
+    | _ ->
+        problem fn s "log" "not one ghost call of %s right after it" wanted
+  in
+  let report s ghosts wanted local =
+    match
+      List.filter (fun g -> assigned [ wanted ] g <> []) ghosts
+    with
+    | [ ({ skind = Instr (Set (_, e, _)); _ } as g) ] -> (
+        recorded := g :: !recorded;
+        match (bare e).enode with
+        | Lval (Var vi, NoOffset) when vi == local -> ()
+        | _ -> problem fn s "log" "%s records %a, not %s" wanted exp e
+                 local.vname)
+    | _ -> problem fn s "log" "not one record of %s right after it" wanted
+  in
+  List.iter
+    (fun (s, ghosts) ->
+      let call f args result =
+        match name f with
+        | Some "affichertab" -> record s ghosts "log_listing" (fun _ -> ())
+        | Some "putchar" ->
+            record s ghosts "log_byte" (fun recorded ->
+                match (args, recorded) with
+                | [ c ], [ r ] when same (bare c) (bare r) -> ()
+                | _ -> problem fn s "log" "log_byte records another byte")
+        | Some ("fflush" | "ferror" as f) -> (
+            let wanted = if f = "fflush" then "flush_report" else "error_report" in
+            match result with
+            | Some local -> report s ghosts wanted local
+            | None -> problem fn s "log" "the result of %s is not kept" f)
+        | Some ("triInsertion" | "perror") -> ()
+        | Some other -> problem fn s "log" "it calls %s" other
+        | None -> problem fn s "log" "it calls through a pointer"
+      in
+      match s.skind with
+      | Instr (Call (result, f, args, _)) ->
+          let local =
+            match result with
+            | Some (Var vi, NoOffset) when not vi.vglob -> Some vi
+            | _ -> None
+          in
+          call f args local
+      | Instr (Local_init (vi, ConsInit (f, args, _), _)) ->
+          call (Cil.evar f) args (Some vi)
+      | _ -> ())
+    (List.filter (fun (s, _) -> not s.ghost) (with_ghosts_after body));
+  (* Only the ghost statements before any code may clear the number of
+     writes and the reports; no other ghost statement may write the log,
+     the trace or the reports, nor call a ghost function that may. *)
+  let rec leading = function
+    | s :: rest when s.ghost -> s :: leading rest
+    | _ -> []
+  in
+  let first = leading body.bstmts in
+  let cleared s =
+    List.memq s first
+    &&
+    match s.skind with
+    | Instr (Set ((Var vi, NoOffset), e, _)) ->
+        List.mem vi.vname ("writes" :: reports) && is_int e 0
+    | _ -> false
+  in
+  List.iter
+    (fun s ->
+      if s.ghost && not (List.memq s !recorded || cleared s) then (
+        List.iter
+          (fun v -> problem fn s "log" "%s is written beside no write" v)
+          (assigned (log_state @ reports) s);
+        match s.skind with
+        | Instr (Call (_, f, _, _)) -> (
+            match callee f with
+            | Some vi when may_write (log_state @ reports) vi ->
+                problem fn s "log" "%s records beside no write" vi.vorig_name
+            | _ -> ())
+        | _ -> ()))
+    (statements_of body)
+
+(* The routines leave the program's log and the reports to main: no ghost
+   statement of theirs writes them, and no ghost function that they call
+   may. *)
+let untouched_log fundec =
+  let fn = fundec.svar.vname in
+  let records = [ "kinds"; "values"; "writes" ] @ reports in
+  List.iter
+    (fun s ->
+      if s.ghost then
+        match s.skind with
+        | Instr (Set ((Var vi, _), _, _)) when vi.vglob && List.mem vi.vname records ->
+            problem fn s "log" "it writes %s, which is main's to record" vi.vname
+        | Instr (Call (_, f, _, _)) -> (
+            match callee f with
+            | Some vi when may_write records vi ->
+                problem fn s "log" "it calls %s, which records" vi.vorig_name
+            | _ -> ())
+        | _ -> ())
+    (statements_of fundec.sbody)
+
 let () =
   Db.Main.extend (fun () ->
       List.iter
@@ -778,4 +942,8 @@ let () =
                 ("{\"problem\": "
                 ^ json (name ^ ": no body to check the ghost state against")
                 ^ "}"))
-        [ ("triInsertion", tied_sort); ("affichertab", tied_listing) ])
+        [
+          ("triInsertion", fun f -> tied_sort f; untouched_log f);
+          ("affichertab", fun f -> tied_listing f; untouched_log f);
+          ("main", tied_main);
+        ])
