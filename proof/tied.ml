@@ -740,7 +740,9 @@ let tied_listing fundec =
                   problem fn s "listing"
                     "the trace records at listed[%a], not listed[lines]" exp
                     i);
-              if not (same (bare e) (bare value)) then
+              (* Casts and all: a narrowing one would list another value
+                 than the trace records. *)
+              if not (same e value) then
                 problem fn s "listing" "the trace records %a, not %a" exp e exp
                   value)
           | _ ->
