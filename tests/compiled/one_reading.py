@@ -31,6 +31,7 @@ import os
 import re
 import runpy
 import shlex
+import shutil
 import subprocess
 import sys
 import types
@@ -137,8 +138,23 @@ def preprocess(args, reading):
         error = f"{shlex.join(command)} failed:\n{err.strip()[-1500:]}"
         return {source: (None, error) for source in sources}, {}
     return ({source: tokens_of(out, source, args.work) for source in sources},
-            {header: tokens_of(out, path, args.work)[0]
+            {header: inclusions(out, path, args.work)
              for header, path in args.headers.items()})
+
+
+def inclusions(text, path, cwd):
+    """The tokens of each inclusion of the header at path in preprocessed
+    text: a header that several sources include is read once for each."""
+    runs, chunk = [], []
+    for line in text.split("\n") + ["# 1 \"<end>\" 1"]:
+        marker = MARKER.match(line.strip())
+        if marker and marker.group(3).split()[:1] == ["1"]:
+            tokens = tokens_of("\n".join(chunk), path, cwd)[0]
+            if tokens:
+                runs.append(tokens)
+            chunk = []
+        chunk.append(line)
+    return runs
 
 
 def framac_readings(args, sources):
@@ -240,8 +256,8 @@ def outside(module, language, tree, readings, done):
         checked = [(str(source.relative_to(tree)), tokens, "source")
                    for source, (tokens, error) in results.items()
                    if not error]
-        checked += [(header, tokens, "header")
-                    for header, tokens in headers.items() if tokens]
+        checked += [(header, run, "header")
+                    for header, runs in headers.items() for run in runs]
         for name, tokens, rule in checked:
             for problem in module["check_tokens"](language, name, tokens,
                                                   rule):
@@ -273,7 +289,8 @@ def main():
     tree = args.language.resolve().parent.parent
     args.headers = module["project_headers"](language, tree)
     # Every header that the sources and the proof's files include, but the
-    # project's own, stands as an empty file.
+    # project's own, stands as an empty file, and nothing else does.
+    shutil.rmtree(args.work / "empty", ignore_errors=True)
     for path in [*sources, *tree.glob("proof/*.[ch]"), *tree.glob("src/*")]:
         for header in SYSTEM_HEADER.findall(path.read_text()):
             if header not in args.headers:
