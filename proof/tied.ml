@@ -20,7 +20,8 @@
      elements of the pointer parameter and the routine's own variables is
      read or written;
    - affichertab calls only printf, with the format "%d \n", and records
-     each value that it passes in its ghost trace, right after the call;
+     in its ghost trace, right after the call, the very value that it
+     passes, casts and all;
    - main records each of its writes in the program's log right after it,
      affichertab's lines and putchar's byte, and fflush's and ferror's
      results, and nothing else records; the routines record nothing.
