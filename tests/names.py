@@ -11,7 +11,8 @@ other_names. A path, an option, a command or a package in backticks is no
 name. The walk through the invariants in docs/proof.md must name every
 named invariant and assertion of src/, and proof/faults may name only the
 code's annotations and change only text made of the code's names. The lines
-of docs/proof.md's C blocks must be lines of the sources.
+of docs/proof.md's C blocks must be lines of the sources, and its table of
+proof/ must name each file of that folder.
 """
 import ast
 import re
@@ -162,7 +163,8 @@ for path in sorted(paths, key=lambda path: (path.suffix == ".ml", path)):
     sources[path.relative_to(ROOT).as_posix()] = split(
         read(path), OCAML if path.suffix == ".ml" else C)
 # The names of proof/'s files are names too, as its table of files gives them.
-code_names = {path.name for path in (ROOT / "proof").iterdir()}
+code_names = {path.name for path in (ROOT / "proof").iterdir()
+                            if path.is_file()}
 for code, _ in sources.values():
     code_names.update(identifiers(code))
 # The closed language's words: its sections, keywords, library names and
@@ -215,6 +217,17 @@ for number, line in enumerate(read("docs/proof.md").split("\n"), 1):
     elif language == "c" and line.strip() not in quoted | {""}:
         wrong.append(f"docs/proof.md:{number}: `{line.strip()}` is no line "
                      "of src/, include/, proof/ or examples/")
+
+# The table of docs/proof.md's "Where the proof is" names each file of
+# proof/ and no other.
+table = {name for row in re.findall(r"^\|([^|\n]*)\|", markdown(
+    "docs/proof.md", "Where the proof is"), re.M)
+    for name in re.findall(r"`([^`]+)`", row)}
+for name in sorted(table ^ {path.name for path in (ROOT / "proof").iterdir()}):
+    wrong.append(f'docs/proof.md: "Where the proof is" '
+                 f'{"names" if name in table else "leaves out"} '
+                 f"`{name}`, {'no file' if name in table else 'a file'} "
+                 "of proof/")
 
 if wrong:
     sys.exit("Names and quotes that are not the code's:\n"
