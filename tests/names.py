@@ -163,8 +163,7 @@ for path in sorted(paths, key=lambda path: (path.suffix == ".ml", path)):
     sources[path.relative_to(ROOT).as_posix()] = split(
         read(path), OCAML if path.suffix == ".ml" else C)
 # The names of proof/'s files are names too, as its table of files gives them.
-code_names = {path.name for path in (ROOT / "proof").iterdir()
-                            if path.is_file()}
+code_names = {path.name for path in (ROOT / "proof").iterdir()}
 for code, _ in sources.values():
     code_names.update(identifiers(code))
 # The closed language's words: its sections, keywords, library names and
@@ -223,7 +222,8 @@ for number, line in enumerate(read("docs/proof.md").split("\n"), 1):
 table = {name for row in re.findall(r"^\|([^|\n]*)\|", markdown(
     "docs/proof.md", "Where the proof is"), re.M)
     for name in re.findall(r"`([^`]+)`", row)}
-for name in sorted(table ^ {path.name for path in (ROOT / "proof").iterdir()}):
+files = {path.name for path in (ROOT / "proof").iterdir() if path.is_file()}
+for name in sorted(table ^ files):
     wrong.append(f'docs/proof.md: "Where the proof is" '
                  f'{"names" if name in table else "leaves out"} '
                  f"`{name}`, {'no file' if name in table else 'a file'} "

@@ -7,7 +7,10 @@ conditional whose branches differ, under a macro that one reading defines
 and another does not, so shows as the readings that took each branch and
 the first tokens where they part. A line directive in a source fails it,
 since it would move the tokens after it under another file's name, out of
-the comparison.
+the comparison, and so does a file that a source includes other than its
+headers of proof/language, whose tokens would be that file's. Each
+reading's tokens of the sources and of the project's headers must also
+follow that file's grammar.
 
 Used as
     one_reading.py --work DIR --readings FILE
@@ -136,10 +139,31 @@ def preprocess(args, reading):
     status, out, err = run(command, args.work)
     if status != 0:
         error = f"{shlex.join(command)} failed:\n{err.strip()[-1500:]}"
-        return {source: (None, error) for source in sources}, {}
+        return {source: (None, error) for source in sources}, {}, {}
     return ({source: tokens_of(out, source, args.work) for source in sources},
             {header: inclusions(out, path, args.work)
-             for header, path in args.headers.items()})
+             for header, path in args.headers.items()},
+            {source: entered(out, source, args.work) for source in sources})
+
+
+def entered(text, path, cwd):
+    """The files that the includes of path itself enter in preprocessed
+    text, each with the line of path where it is included: not the
+    compiler's own, such as clang's <built-in>, which it enters from the
+    source's first line."""
+    path, current, line, files = path.resolve(), None, 0, []
+    for raw in text.split("\n"):
+        marker = MARKER.match(raw.strip())
+        if not marker:
+            line += 1
+            continue
+        number, name, flags = marker.groups()
+        named = None if name.startswith("<") else (
+            cwd / name.encode().decode("unicode_escape")).resolve()
+        if current == path and named and flags.split()[:1] == ["1"]:
+            files.append((line, named))
+        current, line = named, int(number)
+    return files
 
 
 def inclusions(text, path, cwd):
@@ -247,12 +271,25 @@ def compare(source, results):
     return failures
 
 
-def outside(module, language, tree, readings, done):
-    """What each reading's tokens hold outside the closed language, by the
-    grammar of proof/language: each problem once, with the readings that
-    give it."""
+def outside(module, language, tree, readings, done, empty):
+    """What each reading holds outside the closed language: tokens outside
+    the grammar of proof/language, and files that a source includes other
+    than its headers, which stand in the tree or in empty. Each problem
+    once, with the readings that give it."""
     found = {}
-    for reading, (results, headers) in zip(readings, done):
+    for reading, (results, headers, includes) in zip(readings, done):
+        for source, files in includes.items():
+            name = str(source.relative_to(tree))
+            own = language.sources[name][1]
+            allowed = [tree / "include" / header if (
+                tree / "include" / header).exists() else empty / header
+                for header in own]
+            for line, file in files:
+                if file not in allowed:
+                    found.setdefault(
+                        f"{name}:{line}: includes {file}, which is none of "
+                        "its headers " + ", ".join(f"<{h}>" for h in own),
+                        []).append(reading[0])
         checked = [(str(source.relative_to(tree)), tokens, "source")
                    for source, (tokens, error) in results.items()
                    if not error]
@@ -309,10 +346,11 @@ def main():
     failures = []
     for source in sources:
         failures += compare(source, [(reading[0], result[source])
-                                     for reading, (result, _)
+                                     for reading, (result, _, _)
                                      in zip(readings, done)
                                      if source in result])
-    failures += outside(module, language, tree, readings, done)
+    failures += outside(module, language, tree, readings, done,
+                        (args.work / "empty").resolve())
     for failure in failures:
         print(failure)
     for source in sources:
