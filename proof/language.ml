@@ -6,6 +6,8 @@
    that what WP proves is only what that language means. *)
 open Cil_types
 
+(* A JSON string of s, in ASCII whatever bytes s holds. Frama-C compiles
+   each script alone, so tied.ml has the same. *)
 let json s =
   let b = Buffer.create (String.length s + 2) in
   Buffer.add_char b '"';
@@ -36,7 +38,6 @@ let construct fn loc text =
        (json text) (json fn) (json (path loc)) pos.Filepath.pos_lnum)
 
 let typ t = Format.asprintf "%a" Printer.pp_typ t
-let plain t = Cil.typeDeepDropAllAttributes (Cil.unrollTypeDeep t)
 
 let attributes fn loc what attrs =
   List.iter

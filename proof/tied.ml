@@ -30,6 +30,8 @@
    on which tools/prove fails. *)
 open Cil_types
 
+(* A JSON string of s, in ASCII whatever bytes s holds. Frama-C compiles
+   each script alone, so language.ml has the same. *)
 let json s =
   let b = Buffer.create (String.length s + 2) in
   Buffer.add_char b '"';
@@ -37,7 +39,7 @@ let json s =
     (function
       | '"' -> Buffer.add_string b "\\\""
       | '\\' -> Buffer.add_string b "\\\\"
-      | c when Char.code c < 0x20 ->
+      | c when Char.code c < 0x20 || Char.code c > 0x7e ->
           Buffer.add_string b (Printf.sprintf "\\u%04x" (Char.code c))
       | c -> Buffer.add_char b c)
     s;

@@ -19,7 +19,6 @@ Used as
 import argparse
 import re
 import runpy
-import shlex
 import subprocess
 import sys
 import types
@@ -96,16 +95,11 @@ def model_reading(args, prove, machdep):
     if status != 0 or "sizeof" not in description:
         sys.exit(f"Frama-C could not describe the model {machdep}:\n"
                  + description[-1500:])
-    status, out = run([*command, "-print-cpp-commands"], cwd=args.work)
-    lines = out.splitlines()
-    found = [lines[i + 1] for i, line in enumerate(lines[:-1])
-             if "Preprocessing command:" in line]
-    if not found:
+    commands, log = prove.preprocessing(args.tree, settings, args.work)
+    if not commands:
         sys.exit(f"Frama-C named no preprocessing command under {machdep}:\n"
-                 + out[-1500:])
-    words = shlex.split(found[0])
-    output = words.index("-o")
-    del words[output - 1:output + 2]
+                 + log[-1500:])
+    words = next(iter(commands.values()))
     return description, [w for w in words if w not in ("-E", "-C", "-dD")]
 
 

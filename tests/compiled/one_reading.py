@@ -44,25 +44,22 @@ from pathlib import Path
 # The flags of a line marker: 1 enters a file, 2 returns to one.
 MARKER = re.compile(
     r'^#\s*(?:line\s+)?(\d+)\s+"((?:[^"\\]|\\.)*)"((?:\s+\d+)*)\s*$')
-TOKEN = re.compile(r"""
-    (?P<comment>//.*|/\*)
-  | (?P<token>
-        (?:[LuU]|u8)?R"(?P<delim>[^(\s]*)\((?:.|\n)*?\)(?P=delim)"
-      | (?:[LuU]|u8)?"(?:[^"\\\n]|\\.)*"
-      | (?:[LuU]|u8)?'(?:[^'\\\n]|\\.)*'
-      | \.?\d(?:[eEpP][+-]|[\w.'])*
-      | [A-Za-z_$][\w$]*
-      | <=>|<<=|>>=|\.\.\.|->\*?|::|\#\#
-      | \+\+|--|<<|>>|&&|\|\||[-+*/%&|^!=<>]=
-      | \S)
-""", re.VERBOSE)
 
 
-def tokens_of(text, path, cwd):
-    """The tokens of preprocessed text that come from path, each with its
-    line, and None: a marker that renamed path to another file would take
-    the tokens after it out, which is why a line directive in a source is
-    an error of its own."""
+def marked(name, cwd):
+    """The file that a line marker names, or None for the compiler's own,
+    such as <built-in>."""
+    if name.startswith("<"):
+        return None
+    return (cwd / name.encode().decode("unicode_escape")).resolve()
+
+
+def tokens_of(text, path, cwd, token):
+    """The tokens of preprocessed text that come from path, by the regular
+    expression token (proof/language.py's), each with its line, and None:
+    a marker that renamed path to another file would take the tokens after
+    it out, which is why a line directive in a source is an error of its
+    own."""
     path = path.resolve()
     current = None
     line = 0
@@ -81,10 +78,7 @@ def tokens_of(text, path, cwd):
             marker = MARKER.match(rest.strip())
             if marker:
                 number, name, _ = marker.groups()
-                named = (cwd / name.encode().decode("unicode_escape"))
-                named = None if name.startswith("<") else named.resolve()
-                current = named
-                line = int(number)
+                current, line = marked(name, cwd), int(number)
                 continue
             directive = rest.lstrip()[1:].split()
             if directive and directive[0] in ("define", "undef"):
@@ -92,7 +86,7 @@ def tokens_of(text, path, cwd):
                 line += 1
                 continue
         while current == path:
-            match = TOKEN.search(rest)
+            match = token.search(rest)
             if not match:
                 break
             if match.group("comment") == "/*":
@@ -140,8 +134,9 @@ def preprocess(args, reading):
     if status != 0:
         error = f"{shlex.join(command)} failed:\n{err.strip()[-1500:]}"
         return {source: (None, error) for source in sources}, {}, {}
-    return ({source: tokens_of(out, source, args.work) for source in sources},
-            {header: inclusions(out, path, args.work)
+    return ({source: tokens_of(out, source, args.work, args.token)
+             for source in sources},
+            {header: inclusions(out, path, args.work, args.token)
              for header, path in args.headers.items()},
             {source: entered(out, source, args.work) for source in sources})
 
@@ -158,22 +153,21 @@ def entered(text, path, cwd):
             line += 1
             continue
         number, name, flags = marker.groups()
-        named = None if name.startswith("<") else (
-            cwd / name.encode().decode("unicode_escape")).resolve()
+        named = marked(name, cwd)
         if current == path and named and flags.split()[:1] == ["1"]:
             files.append((line, named))
         current, line = named, int(number)
     return files
 
 
-def inclusions(text, path, cwd):
+def inclusions(text, path, cwd, token):
     """The tokens of each inclusion of the header at path in preprocessed
     text: a header that several sources include is read once for each."""
     runs, chunk = [], []
     for line in text.split("\n") + ["# 1 \"<end>\" 1"]:
         marker = MARKER.match(line.strip())
         if marker and marker.group(3).split()[:1] == ["1"]:
-            tokens = tokens_of("\n".join(chunk), path, cwd)[0]
+            tokens = tokens_of("\n".join(chunk), path, cwd, token)[0]
             if tokens:
                 runs.append(tokens)
             chunk = []
@@ -190,24 +184,14 @@ def framac_readings(args, sources):
     readings = {source: [] for source in sources}
     for machdep in args.machdep:
         settings = {"framac": args.frama_c, "machdep": machdep}
-        command = prove.framac(args.tree, settings, work=args.work)
-        command += ["-print-cpp-commands"]
-        status, out, err = run(command, args.work)
-        lines = (out + err).splitlines()
-        for index, line in enumerate(lines):
-            if "Preprocessing command:" not in line:
-                continue
-            words = shlex.split(lines[index + 1])
-            output = words.index("-o")
-            del words[output:output + 2]
-            for source in sources:
-                if str(source) in words:
-                    words.remove(str(source))
-                    readings[source].append(
-                        (f"frama-c.{machdep}", words, None, [source]))
+        commands, log = prove.preprocessing(args.tree, settings, args.work)
+        for source in sources:
+            if source in commands:
+                readings[source].append(
+                    (f"frama-c.{machdep}", commands[source], None, [source]))
         if not all(len(r) for r in readings.values()):
-            sys.exit(f"{shlex.join(command)} named no preprocessing command "
-                     f"for every source:\n{(out + err)[-1500:]}")
+            sys.exit(f"Frama-C named no preprocessing command for every "
+                     f"source under {machdep}:\n{log[-1500:]}")
     return readings
 
 
@@ -325,6 +309,7 @@ def main():
     language = module["Language"](args.language.with_suffix(""))
     tree = args.language.resolve().parent.parent
     args.headers = module["project_headers"](language, tree)
+    args.token = module["TOKEN"]
     # Every header that the sources and the proof's files include, but the
     # project's own, stands as an empty file, and nothing else does.
     shutil.rmtree(args.work / "empty", ignore_errors=True)
